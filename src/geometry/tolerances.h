@@ -1,0 +1,13 @@
+// Every tolerance of the program that does not depend on the zoom, in millimetres.
+#pragma once
+
+namespace ravelin::tolerance {
+
+// Lengths below this are the noise of floating-point arithmetic.
+inline constexpr double rounding = 1e-9;
+
+// The coarse line pick hits when the way from one end over the cursor to the other end is less
+// than this much longer than the line.
+inline constexpr double line_pick_detour = 2;
+
+} // namespace ravelin::tolerance
