@@ -1,0 +1,21 @@
+#include "model/numbers.h"
+
+namespace ravelin {
+
+double to_number(const QString& text) {
+    const double value = text.toDouble();
+    return std::isfinite(value) ? value : 0;
+}
+
+point to_point(const QString& text) {
+    // A part that the text lacks is read from its beginning again; z ends at the first blank.
+    const int commas = text.count(',');
+    const QString x = text.section(',', 0, 0);
+    const QString y = commas >= 1 ? text.section(',', 1, 1) : text;
+    const QString z = commas >= 2 ? text.section(',', 2) : text;
+    return {to_number(x), to_number(y), to_number(z.section(' ', 0, 0))};
+}
+
+QString general_text(double value) { return QString::number(value, 'g', 6); }
+
+} // namespace ravelin

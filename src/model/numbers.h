@@ -1,0 +1,19 @@
+// Numbers as text, whatever the locale: "." is the decimal point and nothing groups the digits.
+#pragma once
+
+#include "geometry/point.h"
+
+#include <QString>
+
+namespace ravelin {
+
+// Text that is no number gives 0; "nan" and "inf" are no numbers.
+double to_number(const QString& text);
+
+// Typed coordinates "x,y,z". "10,20" leaves z at 0, and a single number stands for all three.
+point to_point(const QString& text);
+
+// The general format with 6 significant digits: 12.5, 123.457, 1e+06.
+QString general_text(double value);
+
+} // namespace ravelin
