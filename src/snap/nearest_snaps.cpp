@@ -1,0 +1,125 @@
+#include "snap/nearest_snaps.h"
+
+#include "display/markers.h"
+#include "display/row_vertices.h"
+#include "geometry/intersections.h"
+#include "geometry/tolerances.h"
+#include "snap/reach.h"
+
+namespace ravelin {
+namespace {
+
+void hit(cad_object row, point on_curve, bool with_marker) {
+    row.set_hovered(true);
+    select_id = row.id();
+    snap_cad_pos = on_curve;
+    if (with_marker)
+        draw_marker(marker::cross, on_curve);
+}
+
+// Hovers the first line that is hit. Every line before it loses its hover and resets the pick.
+template <class IsHit>
+void pick_line(IsHit is_hit) {
+    if (!mode_cad)
+        return;
+    for (const cad_object row : committed_rows()) {
+        if (row.type() != type_line)
+            continue;
+        row.set_hovered(is_hit(row));
+        select_id = row.hovered() ? row.id() : no_row;
+        if (row.hovered())
+            return;
+    }
+}
+
+void find_round(object_type type, bool with_marker) {
+    for (const cad_object row : committed_rows()) {
+        if (row.type() != type)
+            continue;
+        if (!in_reach(row.as_circle())) {
+            row.set_hovered(false);
+            continue;
+        }
+        const bool in_span =
+            type == type_circle || row.as_arc().covers(angle_of(snap_cad_pos - row.center()));
+        const auto on_rim = project_on_circle(row.as_circle(), mouse_cad_pos);
+        if (in_span && on_rim) {
+            hit(row, at_height(*on_rim, mouse_cad_pos_z), with_marker);
+            return;
+        }
+    }
+}
+
+// The distances of a point of an ellipse to its two foci add up to the major axis.
+bool is_near_ellipse(cad_object row, point p) {
+    const bool has_foci = row.major_axis_length() > 0 && row.radius_a() >= row.radius_b();
+    const double detour = distance(p, row.focus_1()) + distance(p, row.focus_2());
+    return has_foci && std::abs(detour - row.major_axis_length()) < snap_dist;
+}
+
+void find_curve(object_type type, bool with_marker) {
+    for (const cad_object row : committed_rows()) {
+        if (row.type() != type)
+            continue;
+        const std::vector<point> samples = row_vertices(row);
+        const auto first_near =
+            std::find_if(samples.begin(), samples.end(), [](point p) { return in_reach(p); });
+        if (first_near != samples.end())
+            hit(row, *first_near, with_marker);
+        else
+            row.set_hovered(false);
+    }
+}
+
+} // namespace
+
+void object_select_line_nearest(bool with_marker) {
+    pick_line([&](cad_object row) {
+        const auto foot = foot_in_reach(row.as_segment());
+        if (foot)
+            hit(row, *foot, with_marker);
+        return foot.has_value();
+    });
+}
+
+void object_select_arc_nearest(bool with_marker) { find_round(type_arc, with_marker); }
+
+void object_select_circle_nearest(bool with_marker) { find_round(type_circle, with_marker); }
+
+void object_select_ellipse_nearest(bool with_marker) {
+    const point p = snap_cad_pos;
+    for (const cad_object row : committed_rows()) {
+        if (row.type() != type_ellipse)
+            continue;
+        row.set_hovered(is_near_ellipse(row, p));
+        if (!row.hovered())
+            continue;
+        // The points of the ellipse that lie as far from the second focus as p does.
+        const circle second{row.focus_2(), distance(p, row.focus_2())};
+        const circle first{row.focus_1(), row.major_axis_length() - second.radius};
+        if (const auto points = intersect(first, second); points && first.radius >= 0) {
+            hit(row, at_height(points->nearer_to(p), mouse_cad_pos_z), with_marker);
+            return;
+        }
+    }
+}
+
+void object_select_hermite_spline_nearest(bool with_marker) {
+    find_curve(type_hermite, with_marker);
+}
+
+void object_select_bezier_curve_nearest(bool with_marker) {
+    if (mode_nearest)
+        find_curve(type_bezier, with_marker);
+}
+
+void simple_line_select() {
+    pick_line([](cad_object row) {
+        const segment line = row.as_segment();
+        const double over_cursor =
+            distance(line.start, mouse_cad_pos) + distance(mouse_cad_pos, line.end);
+        return over_cursor < line.length() + tolerance::line_pick_detour;
+    });
+}
+
+} // namespace ravelin

@@ -1,0 +1,29 @@
+// Whether something lies within `snap_dist` of the cursor. Only x and y count.
+#pragma once
+
+#include "model/rows.h"
+
+namespace ravelin {
+
+// Within the square around the cursor.
+inline bool in_reach(point p) {
+    return std::abs(p.x - mouse_cad_pos_x) < snap_dist &&
+           std::abs(p.y - mouse_cad_pos_y) < snap_dist;
+}
+
+// The circle around the cursor meets that circle.
+inline bool in_reach(const circle& rim) {
+    const double apart = distance(rim.center, mouse_cad_pos);
+    return apart > 0 && apart <= snap_dist + rim.radius &&
+           apart >= std::abs(snap_dist - rim.radius);
+}
+
+// The foot of the perpendicular from the cursor, if it is in reach and lies on the segment.
+inline std::optional<point> foot_in_reach(const segment& line) {
+    const auto foot = foot_on_segment(line, mouse_cad_pos);
+    if (!foot || !(distance(*foot, mouse_cad_pos) <= snap_dist))
+        return std::nullopt;
+    return at_height(*foot, mouse_cad_pos_z);
+}
+
+} // namespace ravelin

@@ -1,0 +1,39 @@
+#include "snap/snap_chain.h"
+
+#include "model/variables.h"
+#include "snap/nearest_snaps.h"
+#include "snap/point_snaps.h"
+
+namespace ravelin {
+
+point run_snap_chain(snap_variant variant) {
+    snap_cad_pos = point(mouse_cad_pos);
+
+    if (mode_snap_intersection && variant != snap_variant::selecting)
+        object_select_line_intersection();
+    if (mode_endpoint || variant == snap_variant::print) {
+        object_select_line_startpoint();
+        object_select_line_endpoint();
+    }
+    if (mode_midpoint)
+        object_select_line_midpoint();
+    if (mode_centerpoint)
+        object_select_centerpoint();
+    if (mode_perpendicular)
+        object_select_line_perpendicular();
+    object_select_circle_4p_intersection(); // these three look at their switch themselves
+    object_select_line_tangent_arc();
+    object_select_line_tangent_circle();
+    if (mode_nearest) {
+        const bool with_marker = variant != snap_variant::dimension;
+        object_select_line_nearest(with_marker);
+        object_select_arc_nearest(with_marker);
+        object_select_circle_nearest(with_marker);
+        object_select_ellipse_nearest(with_marker);
+        object_select_hermite_spline_nearest(with_marker);
+        object_select_bezier_curve_nearest(with_marker);
+    }
+    return snap_cad_pos;
+}
+
+} // namespace ravelin
