@@ -1,0 +1,79 @@
+#include "app/display.h"
+
+#include "display/passes.h"
+#include "display/zoom.h"
+#include "draw/line.h"
+#include "model/input_queue.h"
+#include "model/tool_protocol.h"
+#include "model/undo.h"
+
+namespace ravelin {
+namespace {
+
+bool always() { return true; }
+
+struct tool {
+    bool& flag;
+    void (*step)();
+
+    // Whether the step acts on a press in its present state. A press that it ignores must not
+    // cost the user the undo snapshot.
+    bool (*acts_on_press)() = always;
+};
+
+const tool tools[] = {
+    {mode_line, line},
+    {mode_linestrip, linestrip},
+};
+
+// The flag of the tool that ran last, which Enter starts again.
+bool* lastmode = nullptr;
+
+void step_tools(const frame_input& input) {
+    for (const tool& each : tools) {
+        if (!each.flag)
+            continue;
+        if (input.tool_was_pressed() && each.acts_on_press())
+            update_undo_array();
+        lastmode = &each.flag;
+        each.step();
+    }
+}
+
+void serve_input() {
+    const frame_input input;
+    step_tools(input);
+    if (mode_zoom_window)
+        zoom_window();
+
+    if (key_control && key_z)
+        undo();
+    if (key_escape)
+        cancel_tool();
+    else if (key_enter)
+        repeat_tool(lastmode);
+}
+
+void draw() {
+    if (mode_solid)
+        display_solid();
+    if (mode_cad)
+        display_cad();
+    if (mode_cam)
+        display_cam();
+}
+
+} // namespace
+
+void display() {
+    if (!tool_dialog_is_open())
+        serve_input();
+    draw();
+}
+
+void undo() {
+    cancel_tool();
+    restore_undo_array();
+}
+
+} // namespace ravelin

@@ -1,0 +1,90 @@
+// Start-up, the keys and the insert box.
+#include "app/mainwindow.h"
+
+#include "model/input_queue.h"
+#include "model/numbers.h"
+#include "model/row_operations.h"
+#include "model/undo.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QKeyEvent>
+
+namespace ravelin {
+namespace {
+
+QComboBox* add_style_box(QToolBar& toolbar) {
+    auto* box = new QComboBox;
+    box->setMinimumWidth(250);
+    box->setFocusPolicy(Qt::NoFocus); // with the focus it would swallow the tools' letter keys
+    toolbar.addWidget(box);
+    return box;
+}
+
+void delete_selection() {
+    if (mode_cad && count_selected_rows() > 0)
+        update_undo_array();
+    delete_selected_cad_array_objects();
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>()) {
+    ui->setupUi(this);
+    setWindowIcon(QIcon(":icons/mainwindow.svg"));
+    add_toolbar_widgets();
+    ui->dockWidget->hide();
+    ui->openGLWidget->setFocus();
+
+    mode_cad = true;
+    text_height = to_number(text_height_box_->text());
+    update_mainwindow = true; // the first tick loads the style tables
+    startTimer(frame_interval_ms);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::add_toolbar_widgets() {
+    text_height_box_ = new QLineEdit("5.00");
+    text_height_box_->setMinimumSize(50, 20);
+    text_height_box_->setMaximumSize(75, 20);
+    text_height_box_->setMaxLength(10);
+    text_height_box_->setFocusPolicy(Qt::ClickFocus);
+    auto* validator = new QDoubleValidator(0, 10000, 3, this);
+    QLocale point_as_decimal_sign = QLocale::c();
+    point_as_decimal_sign.setNumberOptions(QLocale::RejectGroupSeparator);
+    validator->setLocale(point_as_decimal_sign);
+    text_height_box_->setValidator(validator);
+    ui->toolBar_text->addWidget(text_height_box_);
+
+    color_box_ = add_style_box(*ui->toolBar_color);
+    linetype_box_ = add_style_box(*ui->toolBar_linetype);
+    linewidth_box_ = add_style_box(*ui->toolBar_linewidth);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    queue_key_press(event->key());
+    if (event->key() == Qt::Key_Delete)
+        delete_selection();
+    else if (event->key() == Qt::Key_F8)
+        ui->action_ortho->toggle();
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) { queue_key_release(event->key()); }
+
+void MainWindow::changeEvent(QEvent* event) {
+    // The release of a key that is held now will go to another window.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        for (const int key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Z})
+            queue_key_release(key);
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::on_lineEdit_insertbox_textChanged(const QString& text) {
+    double_user_input = to_number(text);
+    string_user_input = text;
+}
+
+} // namespace ravelin
