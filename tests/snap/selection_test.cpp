@@ -1,0 +1,81 @@
+#include "model/row_operations.h"
+#include "snap/selection.h"
+#include "support/window_test.h"
+
+namespace ravelin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Selection : public window_test {
+protected:
+    // A press, served by one step of the selection as a selecting tool would run it.
+    void press_at(point where, void (*step)(bool) = window_select) {
+        move_to(where);
+        step(true);
+        ++select_click;
+        step(true);
+    }
+
+    void drag(point from, point to, void (*step)(bool) = window_select) {
+        press_at(from, step);
+        press_at(to, step);
+    }
+
+    static std::vector<int> selected() { return rows_where(&cad_object::selected); }
+};
+
+TEST_F(Selection, APickSelectsAndWithShiftDeselects) {
+    add_line({0, 0}, {100, 0});
+    add_circle({0, 100}, 20);
+    add_curve(type_bezier, {{0, 50}, {30, 50}, {60, 50}, {90, 50}});
+    press_at({50, 2});
+    press_at({21, 100});
+    EXPECT_THAT(selected(), ElementsAre(0, 1));
+    hold(Qt::Key_Shift);
+    press_at({50, 0});
+    release(Qt::Key_Shift);
+    EXPECT_THAT(selected(), ElementsAre(1));
+
+    start("action_snap_nearest"); // without which a Bézier curve cannot be picked
+    press_at({45, 50});
+    EXPECT_THAT(selected(), ElementsAre(1, 2));
+}
+
+TEST_F(Selection, TheDirectionOfTheRectangleDecidesWhatItTakes) {
+    add_line({20, 20}, {80, 20});   // inside
+    add_line({50, 50}, {150, 50});  // one end inside
+    add_line({-50, 70}, {150, 70}); // passing through
+    add_circle({50, -10}, 20);      // its top inside
+    add_text({30, 30}, "text");
+    add_curve(type_hermite, {{-90, 0}, {20, 40}, {40, 40}, {200, 0}});
+
+    const struct {
+        point from, to;
+        std::vector<int> taken;
+    } cases[] = {{{0, 100}, {100, 0}, {0, 4, 5}},
+                 {{100, 0}, {0, 100}, {0, 1, 3, 5}},
+                 {{0, 0}, {100, 100}, {}},
+                 {{100, 100}, {0, 0}, {}}};
+    for (const auto& [from, to, taken] : cases) {
+        no_selection();
+        drag(from, to);
+        EXPECT_EQ(selected(), taken) << from;
+    }
+}
+
+TEST_F(Selection, StretchMarksOneEndAndSelectsOnceItHasBoth) {
+    add_line({0, 0}, {100, 0});
+    add_text({0, 5}, "text");
+    drag({-20, 20}, {20, -20}, window_select_stretch);
+    EXPECT_THAT(rows_where(&cad_object::stretch_start), ElementsAre(0));
+    EXPECT_THAT(selected(), IsEmpty());
+
+    drag({80, 20}, {120, -20}, window_select_stretch);
+    EXPECT_THAT(selected(), ElementsAre(0));
+    EXPECT_FALSE(cad_object(0).stretch_start() || cad_object(0).stretch_end());
+}
+
+} // namespace
+} // namespace ravelin
