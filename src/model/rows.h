@@ -143,6 +143,13 @@ public:
         set_mid_point(bow.middle());
     }
 
+    void set_cubic(const cubic& curve) const {
+        set_start_point(curve.p0);
+        set_control_point_1(curve.p1);
+        set_control_point_2(curve.p2);
+        set_end_point(curve.p3);
+    }
+
     // Replaces each point p that every kind of row may hold by map(p).
     template <class Map>
     void map_points(Map map) const {

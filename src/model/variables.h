@@ -200,7 +200,31 @@ inline bool print_now = false;            // render the print window
 
 // ---- What the drafting tools keep between their steps ----
 
+// The first two points of a three-point arc or circle.
+inline double X1 = 0, Y1 = 0, Z1 = 0, X2 = 0, Y2 = 0, Z2 = 0;
+inline point_variable first_pick{X1, Y1, Z1}, second_pick{X2, Y2, Z2};
+
+inline bool bool_diameter = false, bool_radius = false; // the next circle gets a typed size
+
+inline int polygon_sides = 5;
+inline double x_center = 0, y_center = 0; // of the polygon
+
+inline double base_x = 0, base_y = 0, base_z = 0;
+inline point_variable base_point{base_x, base_y, base_z};
+
+inline double p1x_mirror = 0, p1y_mirror = 0, p1z_mirror = 0;
+inline double p2x_mirror = 0, p2y_mirror = 0, p2z_mirror = 0;
+inline point_variable p1_mirror{p1x_mirror, p1y_mirror, p1z_mirror};
+inline point_variable p2_mirror{p2x_mirror, p2y_mirror, p2z_mirror};
+
+inline double rotate_degrees = 0; // of the last rotation, or the side of the last offset
+
 inline int id_1 = no_row, id_2 = no_row; // the two picks of chamfer, fillet, extend and trim
+inline double xx = 0, yy = 0;            // where the boundary was picked
+inline double chamfer_mm = 0, fillet_mm = 0;
+
+// Whether each line of a corner was picked nearer to its start than to its end.
+inline bool id_1_chamfer_startpoint = false, id_2_chamfer_startpoint = false;
 
 // ---- CAM ----
 

@@ -50,10 +50,7 @@ inline cad_object add_ellipse(point center, double a, double b) {
 
 inline cad_object add_curve(object_type bezier_or_hermite, const cubic& curve) {
     const cad_object row = add_object(bezier_or_hermite);
-    row.set_start_point(curve.p0);
-    row.set_control_point_1(curve.p1);
-    row.set_control_point_2(curve.p2);
-    row.set_end_point(curve.p3);
+    row.set_cubic(curve);
     return row;
 }
 
