@@ -2,10 +2,22 @@
 
 #include "display/passes.h"
 #include "display/zoom.h"
+#include "draw/arc.h"
+#include "draw/circle.h"
+#include "draw/curves.h"
+#include "draw/ellipse.h"
 #include "draw/line.h"
+#include "draw/polygon.h"
+#include "draw/rectangular.h"
 #include "model/input_queue.h"
 #include "model/tool_protocol.h"
 #include "model/undo.h"
+#include "modify/boundary.h"
+#include "modify/corner.h"
+#include "modify/del.h"
+#include "modify/displace.h"
+#include "modify/offset.h"
+#include "modify/transform.h"
 
 namespace ravelin {
 namespace {
@@ -22,8 +34,28 @@ struct tool {
 };
 
 const tool tools[] = {
+    {mode_arc, arc},
+    {mode_circle_2p, circle_2p},
+    {mode_circle_3p, circle_3p},
+    {mode_cubic_hermite_spline, cubic_hermite_spline},
+    {mode_ellipse, ellipse},
     {mode_line, line},
     {mode_linestrip, linestrip},
+    {mode_polygon, polygon},
+    {mode_cubic_bezier_curve, cubic_bezier_curve},
+    {mode_rectangular, rectangular},
+    {mode_chamfer, chamfer, press_picks_corner_line},
+    {mode_copy, copy},
+    {mode_delete, del},
+    {mode_extend, extend},
+    {mode_fillet, fillet, press_picks_corner_line},
+    {mode_mirror, mirror},
+    {mode_move, move},
+    {mode_offset, offset},
+    {mode_rotate, rotate},
+    {mode_scale, scale},
+    {mode_stretch, stretch},
+    {mode_trim, trim},
 };
 
 // The flag of the tool that ran last, which Enter starts again.

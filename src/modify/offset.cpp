@@ -1,0 +1,95 @@
+#include "modify/offset.h"
+
+#include "model/row_operations.h"
+#include "model/tool_protocol.h"
+#include "snap/selection_phase.h"
+#include "snap/snap_chain.h"
+
+#include <vector>
+
+namespace ravelin {
+namespace {
+
+// Nothing for a side point on the rim, or when no radius would be left.
+std::optional<circle> parallel_rim(cad_object row, point side, double by) {
+    const double from_center = distance(row.center(), side);
+    const double radius = row.radius_a() + (from_center > row.radius_a() ? by : -by);
+    if (from_center == row.radius_a() || radius <= 0 || !std::isfinite(radius))
+        return std::nullopt;
+    return circle{flat(row.center()), radius};
+}
+
+// A side point in line with the segment tells no side, so the last direction holds.
+std::optional<segment> parallel_line(const segment& line, point side, double by) {
+    const auto along = unit(line.direction());
+    if (!along)
+        return std::nullopt;
+    if (const double left = side_of(line, side); left != 0)
+        rotate_degrees = left > 0 ? 90 : -90;
+    const point shift = rotated(*along, rotate_degrees) * by;
+    return segment{at_height(line.start + shift, side.z), at_height(line.end + shift, side.z)};
+}
+
+void add_parallel_round(cad_object source, const circle& rim, double height) {
+    const cad_object row = begin_object(source.type());
+    if (source.type() == type_circle) {
+        row.set_circle({at_height(rim.center, height), rim.radius});
+        row.set_center(rim.center);
+    } else {
+        row.set_arc({rim, source.angle_start(), source.angle_end()});
+        row.set_start_point(rim.point_at(angle_of(source.start_point() - rim.center)));
+        row.set_end_point(rim.point_at(angle_of(source.end_point() - rim.center)));
+    }
+    commit(1);
+}
+
+// All of them, or none when they do not fit.
+void add_parallels(point side, double by) {
+    struct parallel {
+        cad_object source;
+        std::optional<segment> line;
+        std::optional<circle> rim;
+    };
+    std::vector<parallel> parallels;
+    for (const cad_object row : committed_rows()) {
+        parallel next{row, {}, {}};
+        if (row.selected() && row.type() == type_line)
+            next.line = parallel_line(row.as_segment(), side, by);
+        else if (row.selected() && row.is_round())
+            next.rim = parallel_rim(row, side, by);
+        if (next.line || next.rim)
+            parallels.push_back(next);
+    }
+    if (!has_room_for(static_cast<long long>(parallels.size())))
+        return;
+
+    for (const auto& [source, line, rim] : parallels) {
+        if (line) {
+            begin_object(type_line).set_segment(*line);
+            commit(1);
+        } else if (rim) {
+            add_parallel_round(source, *rim, side.z);
+        }
+    }
+}
+
+} // namespace
+
+void offset() {
+    const point at = run_snap_chain(snap_variant::selecting);
+    entry_focus = true;
+    continue_selecting();
+    if (is_selecting() && count_selected_rows() > 0)
+        click = await_base;
+
+    if (is_selecting()) {
+        prompt("offset", "input offset distance, select object");
+    } else if (click == await_base) {
+        prompt("offset", "click offset side");
+    } else {
+        add_parallels(at, double_user_input);
+        finish_tool("offset");
+    }
+}
+
+} // namespace ravelin

@@ -1,0 +1,35 @@
+#include "modify/selected_rows.h"
+
+#include "model/row_operations.h"
+#include "model/tool_protocol.h"
+
+namespace ravelin {
+
+void transform_selected(const row_transform& transform) {
+    for (const cad_object row : committed_rows())
+        if (row.selected())
+            transform(row.id(), row.id());
+}
+
+void append_transformed_copies(const row_transform& transform) {
+    if (!has_room_for(count_selected_rows()))
+        return;
+    int copies = 0;
+    for (const cad_object row : committed_rows())
+        if (row.selected())
+            transform(row.id(), preview_row(copies++).id());
+    commit(copies);
+}
+
+void ask_to_replace_originals(const QString& mode, const row_transform& transform) {
+    prompt(mode, "delete orginal objects? press " + hotkey("y ") + " or " + hotkey(" n"));
+    if (take_key(Qt::Key_Y))
+        transform_selected(transform);
+    else if (take_key(Qt::Key_N))
+        append_transformed_copies(transform);
+    else
+        return;
+    finish_tool(mode);
+}
+
+} // namespace ravelin

@@ -1,0 +1,22 @@
+// Applying one of the transforming row copies to every selected object.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace ravelin {
+
+using row_transform = std::function<void(int source, int target)>;
+
+void transform_selected(const row_transform& transform);
+
+// The copies follow the committed rows in the order of their sources: all of them, or none when
+// they do not fit.
+void append_transformed_copies(const row_transform& transform);
+
+// Asks whether the originals are to go. Y transforms them in place and N appends copies; either
+// finishes the tool.
+void ask_to_replace_originals(const QString& mode, const row_transform& transform);
+
+} // namespace ravelin
