@@ -25,6 +25,22 @@ dimension_kind kind_along(point direction) {
     return std::abs(direction.x) <= tolerance::rounding ? dimension_vertical : dimension_non_ortho;
 }
 
+// A slanted number reads from the first measured point to the second and stands left of that way.
+// Where it would be upside down, the two change places, and with them the ends that a stretch moves
+// them by.
+void keep_number_upright(cad_object row) {
+    const dimension_kind kind = row.dimension_code();
+    if (kind != dimension_non_ortho && kind != dimension_diameter && kind != dimension_radius)
+        return;
+    const point first = row.dimension_p0();
+    const point way = row.dimension_p1() - first;
+    if ((std::abs(way.x) > tolerance::rounding ? way.x : way.y) >= 0)
+        return;
+    row.set_dimension_p0(row.dimension_p1());
+    row.set_dimension_p1(first);
+    row.set_segment({row.end_point(), row.start_point()});
+}
+
 // Mirrors or rotates a row. A horizontal or vertical dimension measures along an axis that does
 // not turn with it, so it first gets measured points in line with that axis, and afterwards the
 // kind that measures between them.
@@ -38,6 +54,7 @@ void turn_row(cad_object row, Map map, double new_angle_start) {
         row.set_dimension_code(kind_along(map(axis) - map(point{})));
     }
     map_all_points(row, map);
+    keep_number_upright(row);
 
     // The points of a full turn do not tell its angles, so no tool could repair them afterwards.
     if (row.type() == type_arc && row.as_arc().is_full_turn()) {
@@ -113,8 +130,10 @@ void copy_scale_array(int source, int target, double factor, double cx, double c
     row.set_radius_b(row.radius_b() * size);
     row.set_major_axis_length(row.major_axis_length() * size);
     row.set_char_height(row.char_height() * size);
-    if (factor < 0)
+    if (factor < 0) {
         turn_angles_half_round(row);
+        keep_number_upright(row);
+    }
 }
 
 void stretch_line_array(int source, int target, const QString& part, double dx, double dy,

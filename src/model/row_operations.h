@@ -8,7 +8,8 @@ namespace ravelin {
 
 // ---- Transforming copies ----
 // Of an arc, mirror and rotate transform the points and leave it to the tool to take the angles
-// from them. A dimension goes on showing the same number, or the scaled one.
+// from them. A dimension goes on showing the same number, or the scaled one, and no
+// turn leaves that number upside down.
 
 void copy_move_array(int source, int target, double dx, double dy, double dz);
 void copy_move_cam_array(int source, int target, double dx, double dy, double dz);
