@@ -1,5 +1,8 @@
 #include "app/display.h"
 
+#include "annotation/dimension.h"
+#include "annotation/text.h"
+#include "annotation/text_pass.h"
 #include "display/passes.h"
 #include "display/zoom.h"
 #include "draw/arc.h"
@@ -23,6 +26,7 @@ namespace ravelin {
 namespace {
 
 bool always() { return true; }
+bool never() { return false; }
 
 struct tool {
     bool& flag;
@@ -44,6 +48,8 @@ const tool tools[] = {
     {mode_polygon, polygon},
     {mode_cubic_bezier_curve, cubic_bezier_curve},
     {mode_rectangular, rectangular},
+    {mode_text, text},
+    {mode_text_edit, text_edit},
     {mode_chamfer, chamfer, press_picks_corner_line},
     {mode_copy, copy},
     {mode_delete, del},
@@ -56,6 +62,7 @@ const tool tools[] = {
     {mode_scale, scale},
     {mode_stretch, stretch},
     {mode_trim, trim},
+    {mode_dimension, dimension, never},
 };
 
 // The flag of the tool that ran last, which Enter starts again.
@@ -89,8 +96,10 @@ void serve_input() {
 void draw() {
     if (mode_solid)
         display_solid();
-    if (mode_cad)
+    if (mode_cad) {
         display_cad();
+        display_texts();
+    }
     if (mode_cam)
         display_cam();
 }

@@ -62,6 +62,7 @@ private slots:
     void on_action_dimenstion_radius_triggered() { start_dimension("radius"); }
     void on_action_dimension_angle_2p_triggered() { start_dimension("angle_2p"); }
     void on_action_dimension_angle_3p_triggered() { start_dimension("angle_3p"); }
+    static void on_action_dimension_edit_triggered();
     void on_action_print_pdf_triggered();
 
     // Switches

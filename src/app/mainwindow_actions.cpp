@@ -1,6 +1,8 @@
 // The slots of the menus and toolbars.
 #include "app/mainwindow.h"
 
+#include "annotation/dialog_dimension_edit.h"
+#include "annotation/text_pass.h"
 #include "app/display.h"
 #include "display/zoom.h"
 #include "model/row_operations.h"
@@ -30,6 +32,11 @@ void MainWindow::start(bool& tool_flag) {
 void MainWindow::start_dimension(const QString& type) {
     dimension_type = type;
     start(mode_dimension);
+}
+
+void MainWindow::on_action_dimension_edit_triggered() {
+    messagebox_text = "<b><i>mode dimension format</i></b>";
+    Dialog_dimension_edit().exec();
 }
 
 void MainWindow::on_action_print_pdf_triggered() {
@@ -67,7 +74,7 @@ void MainWindow::on_action_view_cam_opengl_toggled(bool on) {
     ui->action_view_cad_opengl->setChecked(false);
 }
 
-void MainWindow::on_action_zoom_extend_triggered() { zoom_extends(); }
+void MainWindow::on_action_zoom_extend_triggered() { zoom_extends(extent_of_texts()); }
 
 void MainWindow::on_action_zoom_window_triggered() {
     zoom_click = 0;

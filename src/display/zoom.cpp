@@ -90,8 +90,9 @@ void zoom_out() {
     widen_view(zoom_cad_factor);
 }
 
-void zoom_extends() {
+void zoom_extends(const box& texts) {
     box extent{};
+    extent.include(texts);
     for (const cad_object row : committed_rows())
         include_object(extent, row);
     zoom_to(extent.center(), extends_margin * std::max(extent.height(), extent.width() / aspect));

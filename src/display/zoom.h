@@ -18,8 +18,9 @@ void zoom_out();
 // Chooses the zoom step for the visible width.
 void zoom_accelerator();
 
-// Shows every object and the origin. With nothing to fit the view stays.
-void zoom_extends();
+// Shows every object and the origin. With nothing to fit the view stays. The caller supplies
+// the box around the texts and dimension numbers, which are laid out on a higher floor.
+void zoom_extends(const box& texts);
 
 // One step of picking the window to zoom to.
 void zoom_window();

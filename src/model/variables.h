@@ -243,6 +243,17 @@ inline QString filename_in; // the DXF file being imported
 // ---- Dimensions and text ----
 
 inline QString dimension_type;
+inline double arrow_lenght = 10, arrow_height = 5, dimension_text_height = 5;
+
+// What the dimension tool has picked so far: up to three points, or the two lines of an angle.
+inline double p0x = 0, p0y = 0, p0z = 0, p1x = 0, p1y = 0, p1z = 0, p2x = 0, p2y = 0, p2z = 0;
+inline point_variable dimension_pick_0{p0x, p0y, p0z};
+inline point_variable dimension_pick_1{p1x, p1y, p1z};
+inline point_variable dimension_pick_2{p2x, p2y, p2z};
+inline int angle_select_1 = no_row, angle_select_2 = no_row;
+
 inline double text_height = 0;
+inline double text_pos_x = 0, text_pos_y = 0; // where the text tool's text will go
+inline QString text_edit_string;              // on its way to or from the text dialog
 
 } // namespace ravelin
