@@ -3,7 +3,7 @@
 namespace ravelin {
 namespace {
 
-constexpr QLatin1String break_token("new_line");
+constexpr const char* break_token = "new_line";
 
 } // namespace
 
