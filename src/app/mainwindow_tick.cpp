@@ -103,10 +103,13 @@ void MainWindow::show_status_line() {
 }
 
 void MainWindow::serve_insert_box() {
-    if (entry_focus)
+    if (entry_focus && focusWidget() != ui->lineEdit_insertbox) {
+        // The last value stays for a repeat, but typing replaces it: 5 and then 8 is not 58.
         ui->lineEdit_insertbox->setFocus();
-    else if (insert_box_was_wanted_)
+        ui->lineEdit_insertbox->selectAll();
+    } else if (!entry_focus && insert_box_was_wanted_) {
         ui->openGLWidget->setFocus();
+    }
     insert_box_was_wanted_ = entry_focus;
 
     if (std::exchange(clear_user_input, false))

@@ -50,6 +50,15 @@ TEST_F(Window, DeleteInTheInsertBoxSparesTheSelection) {
     EXPECT_EQ(cad_object(0).type(), type_line);
 }
 
+TEST_F(Window, TypingReplacesTheValueThatAnEarlierToolLeft) {
+    start("action_chamfer");
+    type("5");
+    start("action_fillet");
+    EXPECT_THAT(status_line(), says("input value : 5,"));
+    type("12");
+    EXPECT_THAT(status_line(), says("input value : 12,"));
+}
+
 TEST_F(Window, TheCamButtonOnlyOpensThePanel) {
     const auto& panel = child<QDockWidget>(window(), "dockWidget");
     EXPECT_FALSE(panel.isVisible());
