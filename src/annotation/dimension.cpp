@@ -5,6 +5,7 @@
 #include "model/tool_protocol.h"
 #include "model/undo.h"
 #include "snap/nearest_snaps.h"
+#include "snap/point_snaps.h"
 #include "snap/snap_chain.h"
 
 namespace ravelin {

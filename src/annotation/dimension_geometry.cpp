@@ -21,10 +21,6 @@ std::optional<segment> offset_point_on_line(const segment& line, double by) {
     return segment{flat(line.start) + *along * by, flat(line.end) - *along * by};
 }
 
-std::optional<point> line_line_intersection_by_id(int first, int second) {
-    return intersect(cad_object(first).as_segment(), cad_object(second).as_segment());
-}
-
 std::optional<point> circle_line_intersection_by_points(const circle& rim, const segment& line) {
     const auto crossings = intersect(line, rim);
     if (!crossings)

@@ -14,9 +14,6 @@ std::optional<segment> offset_line_by_id_to_side(int row, double by, point side)
 // Each end moved that far towards the other.
 std::optional<segment> offset_point_on_line(const segment& line, double by);
 
-// Where the infinite lines of two rows cross; nothing when they are parallel.
-std::optional<point> line_line_intersection_by_id(int first, int second);
-
 // Of the two crossings with the infinite line, the one on the segment or else nearer to it. When
 // both lie on it, the one further along.
 std::optional<point> circle_line_intersection_by_points(const circle& rim, const segment& line);

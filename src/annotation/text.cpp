@@ -3,7 +3,7 @@
 #include "annotation/dialog_textedit.h"
 #include "annotation/line_breaks.h"
 #include "model/tool_protocol.h"
-#include "snap/selection.h"
+#include "snap/selection_phase.h"
 #include "snap/snap_chain.h"
 
 namespace ravelin {
@@ -51,12 +51,7 @@ void text() {
 }
 
 void text_edit() {
-    run_snap_chain(snap_variant::selecting);
-    if (click == 0) {
-        prompt("text edit", "select text and press enter");
-        clear_user_input = true;
-    }
-    window_select(true);
+    begin_selecting_step("text edit", "select text and press enter");
     if (!take_enter())
         return;
 

@@ -1,12 +1,12 @@
 #include "modify/corner.h"
 
-#include "geometry/intersections.h"
 #include "geometry/tolerances.h"
 #include "model/numbers.h"
 #include "model/row_operations.h"
 #include "model/tool_protocol.h"
 #include "modify/object_ends.h"
 #include "modify/picks.h"
+#include "snap/point_snaps.h"
 
 namespace ravelin {
 namespace {
@@ -45,7 +45,7 @@ std::optional<leg> leg_of(cad_object row, bool picked_near_start, point tip) {
 
 // Nothing for parallel lines.
 std::optional<corner> picked_corner() {
-    const auto tip = intersect(cad_object(id_1).as_segment(), cad_object(id_2).as_segment());
+    const auto tip = line_line_intersection_by_id(id_1, id_2);
     if (!tip)
         return std::nullopt;
     const auto first = leg_of(cad_object(id_1), id_1_chamfer_startpoint, *tip);

@@ -1,5 +1,6 @@
 #include "modify/preview_displacement.h"
 
+#include "annotation/display_user_text.h"
 #include "display/gl.h"
 #include "display/row_style.h"
 #include "display/row_vertices.h"
@@ -12,6 +13,7 @@ void preview_displacement(int row, double dx, double dy, double dz) {
     const bool is_drawn_flat = object.type() == type_arc || object.type() == type_ellipse;
     apply_style(drawn_style(object));
     draw_row_shape(object, {dx, dy, is_drawn_flat ? 0 : dz});
+    display_user_text(row, dx, dy);
 }
 
 void preview_displacement_line_stretch(int row, bool start, bool end, bool whole, double dx,

@@ -75,10 +75,6 @@ std::vector<int> arc_nearest() {
                      [](cad_object row) { return in_reach(row.as_circle()); });
 }
 
-std::optional<point> line_line_intersection_by_id(int first, int second) {
-    return intersect(cad_object(first).as_segment(), cad_object(second).as_segment());
-}
-
 std::optional<point> line_arc_intersection_by_id(int line, int round) {
     const auto crossings = intersect(cad_object(line).as_segment(), cad_object(round).as_circle());
     if (!crossings)
@@ -130,6 +126,10 @@ void object_select_line_tangent_circle() {
         draw_marker(marker::cross, points->first);
         draw_marker(marker::cross, points->second);
     }
+}
+
+std::optional<point> line_line_intersection_by_id(int first, int second) {
+    return intersect(cad_object(first).as_segment(), cad_object(second).as_segment());
 }
 
 void object_select_line_intersection() {

@@ -2,6 +2,10 @@
 // first point within reach of the cursor becomes the snap point and gets a marker.
 #pragma once
 
+#include "geometry/point.h"
+
+#include <optional>
+
 namespace ravelin {
 
 void object_select_line_startpoint();
@@ -18,5 +22,8 @@ void object_select_line_tangent_circle();
 // Hovers every line, circle and arc in reach. With exactly two lines, or one line and one circle
 // or arc, it snaps to where they meet when extended.
 void object_select_line_intersection();
+
+// Where the lines of two rows meet when extended; nothing for parallel ones.
+std::optional<point> line_line_intersection_by_id(int first, int second);
 
 } // namespace ravelin
