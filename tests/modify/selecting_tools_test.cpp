@@ -133,6 +133,14 @@ TEST_F(SelectingTools, MoveGoesBetweenSnappedPointsAndEnterAsksForANewBase) {
     expect_line(1, {20.4, 60, 5}, {90, 90});
 }
 
+TEST_F(SelectingTools, ATextIsPreviewedWhereItWillGo) {
+    add_text({0, 0}, "I", 20);
+    select_all_for("move");
+    click_at({0, 0});
+    move_to({50, 30});
+    EXPECT_TRUE(shows({60, 40}));
+}
+
 TEST_F(SelectingTools, StretchMovesCaughtLineEndsAndWholeObjects) {
     add_line({0, 0}, {50, 0});
     add_line({50, 40}, {0, 40});
