@@ -1,0 +1,67 @@
+#include "io/rvd_file.h"
+
+#include "io/appending.h"
+#include "io/text_lines.h"
+#include "model/files.h"
+
+#include <tuple>
+
+namespace ravelin {
+namespace {
+
+constexpr int stored_int_columns = 29;
+constexpr int lines_per_record = stored_int_columns + 1 + double_columns;
+
+void write_record(cad_object row, std::string& text) {
+    for (int column = 0; column < stored_int_columns; ++column)
+        append_line(text, row.int_column(column));
+    append_line(text, row.text().toLocal8Bit().toStdString());
+    for (int column = 0; column < double_columns; ++column)
+        append_line(text, row.double_column(column));
+}
+
+void read_record(line_reader& lines, cad_object row) {
+    for (int column = 0; column < stored_int_columns; ++column)
+        row.set_int_column(column, integer_in(lines.next()));
+    if (const std::string_view text = lines.next(); !text.empty())
+        row.set_text(QString::fromLocal8Bit(text.data(), text.size()));
+    for (int column = 0; column < double_columns; ++column)
+        row.set_double_column(column, number_in(lines.next()));
+}
+
+// A last record counts however short it is.
+int count_records(std::string_view text) {
+    if (text.empty())
+        return 0;
+    const int lines_before_last = std::count(text.begin(), text.end() - 1, '\n');
+    return lines_before_last / lines_per_record + 1;
+}
+
+} // namespace
+
+void write_rvd(const QString& path) {
+    QByteArray text;
+    std::string record;
+    for (const cad_object row : committed_rows()) {
+        record.clear();
+        write_record(row, record);
+        text.append(record.data(), record.size());
+    }
+    std::ignore = write_file(path, text); // it tells its own failure
+}
+
+void read_rvd(const QString& path) {
+    const auto content = read_file(path);
+    if (!content)
+        return;
+    const std::string_view text = text_of(*content);
+    const int records = count_records(text);
+    if (!begin_appending(records))
+        return;
+    line_reader lines(text);
+    for (int i = 0; i < records; ++i)
+        read_record(lines, preview_row(i));
+    commit(records);
+}
+
+} // namespace ravelin
