@@ -238,7 +238,17 @@ inline double solid_color_alpha = 0;
 
 // ---- Files and printing ----
 
-inline QString filename_in; // the DXF file being imported
+inline QString filename_in;  // the DXF file being imported
+inline QString filename_out; // the DXF file being exported, or a print's name without extension
+inline QString sPath;        // what was last clicked in the DXF file dialog
+
+// The corners of the print window in pixels of the view, y from the top.
+inline int print_x0 = 0, print_y0 = 0, print_x1 = 0, print_y1 = 0;
+inline double preview_x = 0, preview_y = 0; // the fixed corner of its band, in the drawing
+
+inline int margin_left = 0, margin_right = 0, margin_top = 0, margin_bottom = 0; // millimetres
+inline QList<int> papersize; // width and height in millimetres
+inline QString file_type;    // "pdf" or "png"
 
 // ---- Dimensions and text ----
 

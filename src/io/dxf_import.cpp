@@ -1,0 +1,241 @@
+#include "io/dxf_import.h"
+
+#include "display/zoom.h"
+#include "geometry/tolerances.h"
+#include "io/appending.h"
+#include "io/dxf_scanner.h"
+#include "model/files.h"
+#include "model/row_operations.h"
+
+#include <numeric>
+#include <vector>
+
+namespace ravelin {
+namespace {
+
+// ---- Style ----
+
+constexpr rgba from_bytes(int red, int green, int blue) {
+    return {red / 255.0, green / 255.0, blue / 255.0};
+}
+
+// By DXF colour. The first stands for all that are not listed, "by layer" among them.
+constexpr struct {
+    rgba color;
+    double line_width = 1;
+} pens[] = {
+    {white},
+    {from_bytes(255, 0, 0), 2},
+    {from_bytes(255, 255, 0)},
+    {from_bytes(0, 255, 0)},
+    {from_bytes(255, 0, 255)},
+    {from_bytes(49, 112, 206)},
+    {from_bytes(0, 255, 255)},
+    {white},
+    {from_bytes(106, 106, 106)},
+    {from_bytes(255, 170, 0)},
+};
+
+line_style style_of(int color) {
+    const auto& pen = pens[color > 0 && color < int(std::size(pens)) ? color : 0];
+    return {pen.color, 0xffff, 0, pen.line_width};
+}
+
+void take_color(const dxf_entity& entity, cad_object row) {
+    row.set_style(style_of(entity.integer(dxf::color)));
+}
+
+void keep_color_index(const dxf_entity& entity, cad_object row) {
+    row.set_style(style_of(0));
+    row.set_color_index(entity.integer(dxf::color));
+    row.set_draw_mark(1);
+}
+
+// ---- Geometry ----
+
+bool is_usable_line(const dxf_entity& entity) {
+    return entity.has(dxf::first_point) && entity.has(dxf::second_point);
+}
+
+// A circle in a tilted plane is no circle from above.
+bool is_usable_circle(const dxf_entity& entity) {
+    const point normal = entity.position(dxf::extrusion);
+    return entity.has(dxf::first_point) && entity.has(dxf::radius) &&
+           length(normal) <= tolerance::plane_tilt * std::abs(normal.z);
+}
+
+bool is_usable_arc(const dxf_entity& entity) {
+    return is_usable_circle(entity) && entity.has(dxf::start_angle) && entity.has(dxf::end_angle);
+}
+
+// Such a circle or arc is described as seen from below, with x and z running the other way.
+bool faces_down(const dxf_entity& entity) { return entity.number(dxf::extrusion.z) < 0; }
+
+circle circle_of(const dxf_entity& entity) {
+    const point center = entity.position(dxf::first_point);
+    return {faces_down(entity) ? point{-center.x, center.y, -center.z} : center,
+            entity.number(dxf::radius)};
+}
+
+void shape_line(const dxf_entity& entity, cad_object row) {
+    row.set_type(type_line);
+    row.set_segment({entity.position(dxf::first_point), entity.position(dxf::second_point)});
+}
+
+void shape_circle(const dxf_entity& entity, cad_object row) {
+    row.set_type(type_circle);
+    row.set_circle(circle_of(entity));
+}
+
+void shape_arc(const dxf_entity& entity, cad_object row) {
+    const double from = entity.number(dxf::start_angle);
+    const double to = entity.number(dxf::end_angle);
+    const circular_arc bow = faces_down(entity)
+                                 ? circular_arc{circle_of(entity), 180 - to, 180 - from}
+                                 : circular_arc{circle_of(entity), from, to};
+    row.set_type(type_arc);
+    row.set_arc(bow);
+    row.set_start_point(bow.point_at(bow.angle_start));
+    row.set_end_point(bow.point_at(bow.angle_end));
+}
+
+// At most three.
+std::vector<point> first_fit_points(const dxf_entity& spline) {
+    std::vector<point> points;
+    double x = 0;
+    for (line_reader lines = spline.lines(); !lines.at_end() && points.size() < 3;) {
+        const auto [code, value] = read_group(lines);
+        if (code == dxf::second_point.x)
+            x = number_in(value);
+        else if (code == dxf::second_point.y)
+            points.push_back({x, number_in(value)});
+    }
+    return points;
+}
+
+bool is_usable_spline(const dxf_entity& entity) { return first_fit_points(entity).size() == 3; }
+
+void shape_spline(const dxf_entity& entity, cad_object first_row) {
+    const std::vector<point> fit = first_fit_points(entity);
+    for (const int i : {0, 1}) {
+        const cad_object row(first_row.id() + i);
+        row.set_type(type_hermite);
+        row.set_start_point(fit.front());
+        row.set_control_point_1(fit[i]);
+        row.set_control_point_2(fit[i + 1]);
+        row.set_end_point(fit.back());
+    }
+}
+
+struct entity_kind {
+    std::string_view name;
+    bool (*is_usable)(const dxf_entity&);
+    void (*shape)(const dxf_entity&, cad_object first_row);
+    int rows = 1;
+};
+
+constexpr entity_kind lines{"LINE", is_usable_line, shape_line};
+constexpr entity_kind circles{"CIRCLE", is_usable_circle, shape_circle};
+constexpr entity_kind arcs{"ARC", is_usable_arc, shape_arc};
+constexpr entity_kind splines{"SPLINE", is_usable_spline, shape_spline, 2};
+
+// ---- Reading ----
+
+// Calls visit(entity, index of its kind) for the usable entities of those kinds. False when
+// something had to be left out.
+template <class Visit>
+bool scan(std::string_view text, const std::vector<entity_kind>& kinds, Visit visit) {
+    bool all_usable = true;
+    dxf_scanner scanner(text);
+    while (const dxf_entity* entity = scanner.next()) {
+        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+            if (entity->name() != kinds[kind].name)
+                continue;
+            if (kinds[kind].is_usable(*entity))
+                visit(*entity, kind);
+            else
+                all_usable = false;
+        }
+    }
+    return all_usable && !scanner.met_damage();
+}
+
+// What reading a file came to.
+enum class outcome { failed, nothing_found, added_part, added_all };
+
+// Appends the entities kind by kind; `finish` gives each new row its style. A first scan only
+// counts, so that the second can put every entity straight into its row.
+template <class Finish>
+outcome append(const std::vector<entity_kind>& kinds, Finish finish) {
+    const auto content = read_file(filename_in);
+    if (!content)
+        return outcome::failed;
+    const std::string_view text = text_of(*content);
+
+    std::vector<int> rows(kinds.size());
+    scan(text, kinds, [&](const dxf_entity&, int kind) { rows[kind] += kinds[kind].rows; });
+    const int total = std::accumulate(rows.begin(), rows.end(), 0);
+    if (!begin_appending(total))
+        return total == 0 ? outcome::nothing_found : outcome::failed;
+
+    std::vector<int> next_row(kinds.size());
+    std::exclusive_scan(rows.begin(), rows.end(), next_row.begin(), cad_counter);
+    const bool complete = scan(text, kinds, [&](const dxf_entity& entity, int kind) {
+        kinds[kind].shape(entity, cad_object(next_row[kind]));
+        for (int i = 0; i < kinds[kind].rows; ++i)
+            finish(entity, cad_object(next_row[kind]++));
+    });
+    commit(total);
+    return complete ? outcome::added_all : outcome::added_part;
+}
+
+void append_displaced(const entity_kind& kind, point shift) {
+    append({kind}, [shift](const dxf_entity& entity, cad_object row) {
+        copy_move_array(row.id(), row.id(), shift.x, shift.y, shift.z);
+        keep_color_index(entity, row);
+        row.set_selected(true);
+    });
+}
+
+void set_line_midpoints(row_range<cad_object> rows) {
+    for (const cad_object row : rows)
+        if (row.type() == type_line)
+            row.set_segment(row.as_segment());
+}
+
+} // namespace
+
+void import_dxf() {
+    const row_range<cad_object> earlier_rows = committed_rows();
+    switch (append({lines, circles, arcs}, take_color)) {
+    case outcome::failed:
+        break;
+    case outcome::nothing_found:
+        report_failure("nothing was added: found no line, circle or arc to read in " + filename_in);
+        break;
+    case outcome::added_part:
+        report_failure("not all of " + filename_in +
+                       " was read: it is damaged, or has circles or arcs in a tilted plane");
+        [[fallthrough]];
+    case outcome::added_all:
+        set_line_midpoints(earlier_rows);
+        break;
+    }
+    zoom_extends();
+}
+
+void read_line() { append({lines}, take_color); }
+
+void read_circle() { append({circles}, take_color); }
+
+void read_arc() { append({arcs}, take_color); }
+
+void read_line_text(double dx, double dy, double dz) { append_displaced(lines, {dx, dy, dz}); }
+
+void read_circle_text(double dx, double dy, double dz) { append_displaced(circles, {dx, dy, dz}); }
+
+void read_arc_text(double dx, double dy, double dz) { append_displaced(arcs, {dx, dy, dz}); }
+
+void read_spline() { append({splines}, keep_color_index); }
+
+} // namespace ravelin

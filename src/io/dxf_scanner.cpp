@@ -1,0 +1,65 @@
+#include "io/dxf_scanner.h"
+
+#include <utility>
+
+namespace ravelin {
+
+dxf_group read_group(line_reader& lines) {
+    std::string_view line = trimmed(lines.next());
+    const bool after_empty_line = line.empty();
+    while (line.empty() && !lines.at_end())
+        line = trimmed(lines.next());
+
+    const auto code = parse_line<int>(line);
+    if (code)
+        return lines.at_end() ? dxf_group{} : dxf_group{code, lines.next()};
+    return after_empty_line ? dxf_group{dxf::entity_name, line} : dxf_group{};
+}
+
+dxf_scanner::dxf_scanner(std::string_view text)
+    : lines_(text), last_line_is_whole_(!text.empty() && text.back() == '\n') {}
+
+const dxf_entity* dxf_scanner::next() {
+    while (next_name_) {
+        const bool whole = read_entity();
+        if (entity_.name() == "SECTION")
+            section_ = trimmed(entity_.text(dxf::section_name));
+        else if (entity_.name() == "ENDSEC")
+            section_ = {};
+        else if (entity_.name() == "EOF")
+            next_name_.reset();
+        else if (!section_.empty() && section_ != "ENTITIES")
+            continue;
+        else if (whole)
+            return &entity_;
+        else
+            met_damage_ = true;
+    }
+    return nullptr;
+}
+
+// Reads up to and including the name of the next entity. False for a damaged one.
+bool dxf_scanner::read_entity() {
+    const std::string_view from = lines_.rest();
+    entity_.name_ = *std::exchange(next_name_, std::nullopt);
+    entity_.present_.reset();
+
+    bool whole = true;
+    while (!next_name_ && !lines_.at_end()) {
+        const auto [code, value] = read_group(lines_);
+        if (!code) {
+            whole = false;
+        } else if (*code == dxf::entity_name) {
+            next_name_ = trimmed(value);
+        } else if (*code > 0 && *code <= dxf::highest_code && !entity_.has(*code)) {
+            entity_.present_[*code] = true;
+            entity_.values_[*code] = value;
+        }
+    }
+    entity_.body_ = from.substr(0, from.size() - lines_.rest().size());
+
+    // Only a file without sections may simply stop, and then not in the middle of a number.
+    return whole && (next_name_ || (section_.empty() && last_line_is_whole_));
+}
+
+} // namespace ravelin
