@@ -21,6 +21,7 @@
 #include "modify/displace.h"
 #include "modify/offset.h"
 #include "modify/transform.h"
+#include "print/print.h"
 
 namespace ravelin {
 namespace {
@@ -62,6 +63,7 @@ const tool tools[] = {
     {mode_scale, scale},
     {mode_stretch, stretch},
     {mode_trim, trim},
+    {mode_print, print, never},
     {mode_dimension, dimension, never},
 };
 
@@ -107,7 +109,8 @@ void draw() {
 } // namespace
 
 void display() {
-    if (!tool_dialog_is_open())
+    // The frame that is printed must show no marker or band of a tool.
+    if (!tool_dialog_is_open() && !print_now)
         serve_input();
     draw();
 }

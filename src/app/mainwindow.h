@@ -92,6 +92,10 @@ private slots:
     static void on_action_new_file_triggered();
     static void on_action_debug_triggered();
 
+    // Files
+    void on_action_open_file_triggered();
+    void on_action_save_as_triggered();
+
     // The style tables
     static void on_action_edit_color_triggered();
     static void on_action_edit_linetype_triggered();
@@ -104,6 +108,7 @@ private:
     void start_dimension(const QString& type);
 
     // The steps of the UI tick
+    void serve_print_request();
     void rebuild_style_boxes();
     void take_current_style();
     void show_status_line();

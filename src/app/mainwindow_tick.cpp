@@ -4,6 +4,7 @@
 #include "model/numbers.h"
 #include "model/rows.h"
 #include "model/status_line.h"
+#include "print/print_rendering.h"
 #include "styles/dialog_color.h"
 #include "styles/dialog_linetype.h"
 #include "styles/dialog_linewidth.h"
@@ -61,6 +62,8 @@ std::uint16_t stipple_pattern_of(int linetype) {
 } // namespace
 
 void MainWindow::timerEvent(QTimerEvent* /*event*/) {
+    if (print_now)
+        serve_print_request();
     if (std::exchange(update_mainwindow, false))
         rebuild_style_boxes();
     take_current_style();
@@ -70,6 +73,14 @@ void MainWindow::timerEvent(QTimerEvent* /*event*/) {
     text_height = to_number(text_height_box_->text());
     show_status_line();
     serve_insert_box();
+}
+
+void MainWindow::serve_print_request() {
+    // A pick that Enter has repeated runs on the dark background, but paper is white.
+    ui->action_background_color->setChecked(true);
+    render_print_window(*ui->openGLWidget);
+    ui->action_background_color->setChecked(false);
+    print_now = false;
 }
 
 void MainWindow::rebuild_style_boxes() {
