@@ -112,7 +112,7 @@ void import_entities(benchmark::State& state) {
     fill_drawing();
     filename_in = filename_out = "full.dxf";
     export_dxf();
-    compare_reading(state, filename_in, import_dxf);
+    compare_reading(state, filename_in, [] { import_dxf(); });
 }
 BENCHMARK(import_entities)->Apply(as_ratio);
 

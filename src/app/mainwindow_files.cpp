@@ -1,6 +1,7 @@
 // The commands "open" and "save as".
 #include "app/mainwindow.h"
 
+#include "annotation/text_pass.h"
 #include "io/dxf_import.h"
 #include "io/rvd_file.h"
 #include "model/tool_protocol.h"
@@ -56,7 +57,7 @@ void MainWindow::on_action_open_file_triggered() {
     cancel_tool();
     if (filter == dxf_filter) {
         filename_in = path;
-        import_dxf();
+        import_dxf(extent_of_texts());
     } else {
         read_rvd(path);
     }

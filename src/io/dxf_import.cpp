@@ -205,7 +205,7 @@ void set_line_midpoints(row_range<cad_object> rows) {
 
 } // namespace
 
-void import_dxf() {
+void import_dxf(const box& texts) {
     const row_range<cad_object> earlier_rows = committed_rows();
     switch (append({lines, circles, arcs}, take_color)) {
     case outcome::failed:
@@ -221,7 +221,7 @@ void import_dxf() {
         set_line_midpoints(earlier_rows);
         break;
     }
-    zoom_extends();
+    zoom_extends(texts);
 }
 
 void read_line() { append({lines}, take_color); }

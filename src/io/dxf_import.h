@@ -2,10 +2,13 @@
 // finds or, when that does not fit, nothing.
 #pragma once
 
+#include "geometry/box.h"
+
 namespace ravelin {
 
-// The lines, then the circles, then the arcs. Afterwards the view shows the whole drawing.
-void import_dxf();
+// The lines, then the circles, then the arcs. Afterwards the view shows the whole drawing;
+// `texts` is the box around its texts, as for zoom_extends().
+void import_dxf(const box& texts = {});
 
 // One kind of entity.
 void read_line();

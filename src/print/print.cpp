@@ -28,10 +28,10 @@ void print() {
         prompt("print", "select left-top window coordinate");
         break;
     case corner_pressed:
-        preview_x = at.x;
-        preview_y = at.y;
         print_x0 = qRound(mouse_pixel_pos_x);
         print_y0 = printer_pixel_pos_y;
+        preview_x = at.x;
+        preview_y = at.y;
         click = await_opposite;
         [[fallthrough]];
     case await_opposite:
