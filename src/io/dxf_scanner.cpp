@@ -3,6 +3,22 @@
 #include <utility>
 
 namespace ravelin {
+namespace {
+
+// A code is one to four digits. Half of all lines are codes, so this bypasses the general parser.
+int code_in(std::string_view line) {
+    if (line.empty() || line.size() > 4)
+        return dxf::no_code;
+    int code = 0;
+    for (const char digit : line) {
+        if (digit < '0' || digit > '9')
+            return dxf::no_code;
+        code = code * 10 + (digit - '0');
+    }
+    return code;
+}
+
+} // namespace
 
 dxf_group read_group(line_reader& lines) {
     std::string_view line = trimmed(lines.next());
@@ -10,8 +26,8 @@ dxf_group read_group(line_reader& lines) {
     while (line.empty() && !lines.at_end())
         line = trimmed(lines.next());
 
-    const auto code = parse_line<int>(line);
-    if (code)
+    const int code = code_in(line);
+    if (code != dxf::no_code)
         return lines.at_end() ? dxf_group{} : dxf_group{code, lines.next()};
     return after_empty_line ? dxf_group{dxf::entity_name, line} : dxf_group{};
 }
@@ -47,13 +63,13 @@ bool dxf_scanner::read_entity() {
     bool whole = true;
     while (!next_name_ && !lines_.at_end()) {
         const auto [code, value] = read_group(lines_);
-        if (!code) {
+        if (code == dxf::no_code) {
             whole = false;
-        } else if (*code == dxf::entity_name) {
+        } else if (code == dxf::entity_name) {
             next_name_ = trimmed(value);
-        } else if (*code > 0 && *code <= dxf::highest_code && !entity_.has(*code)) {
-            entity_.present_[*code] = true;
-            entity_.values_[*code] = value;
+        } else if (code <= dxf::highest_code && !entity_.has(code)) {
+            entity_.present_[code] = true;
+            entity_.values_[code] = value;
         }
     }
     entity_.body_ = from.substr(0, from.size() - lines_.rest().size());

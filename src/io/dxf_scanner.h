@@ -19,6 +19,7 @@ struct point_codes {
     int z;
 };
 
+inline constexpr int no_code = -1; // a line that should hold a code and does not
 inline constexpr int entity_name = 0;
 inline constexpr int section_name = 2;
 inline constexpr point_codes first_point{10, 20, 30};  // a line's start, a circle's centre
@@ -34,7 +35,7 @@ inline constexpr int highest_code = extrusion.z;
 } // namespace dxf
 
 struct dxf_group {
-    std::optional<int> code; // none for a line that should hold a code and does not
+    int code = dxf::no_code;
     std::string_view value;
 };
 

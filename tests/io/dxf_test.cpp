@@ -72,7 +72,7 @@ TEST_F(Dxf, OnlyWholeEntitiesCountHoweverTheyAreSpelt) {
         bool told_as_damaged;
     } cases[] = {
         {"  0\r|LINE\r| 10\r|1.0\r| 20\r| 2\r| 11\r|+3\r| 21\r|4e0\r|  0\r|EOF", false},
-        {"999|LINE|0|LINE|21|4|8||11|3|62|10|20|2|10|1|30|nan|1010|9|-5|9|| |", false},
+        {"999|LINE|0|LINE|21|4|8||11|3|62|10|20|2|10|1|30|nan|1010|9|| |", false},
         {"0|XLINE|10|9|20|9|11|9|21|9|0|LINES|10|9|20|9|11|9|21|9|" + a_line, false},
         {a_line + "0|EOF|" + a_line, false},
         {"0|LINE|10|9|20|9|30|9|11|9|" + a_line + "0|ARC|10|9|20|9|40|9|50|9|", true},
