@@ -80,13 +80,15 @@ bool driver::eventFilter(QObject* receiver, QEvent* event) {
 }
 
 void driver::answer_dialog(QDialog& dialog) {
-    if (answers_.empty()) {
-        complaints_so_far.append("unexpected dialog: " + dialog.windowTitle());
-    } else {
-        const auto answer = answers_.front();
+    auto answer = usual_answer_;
+    if (!answers_.empty()) {
+        answer = answers_.front();
         answers_.pop_front();
-        answer(dialog);
     }
+    if (answer)
+        answer(dialog);
+    else
+        complaints_so_far.append("unexpected dialog: " + dialog.windowTitle());
     if (dialog.isVisible())
         dialog.reject();
 }

@@ -63,6 +63,11 @@ public:
     // What to do with the next modal dialog; it is closed afterwards if it is still open.
     void on_dialog(std::function<void(QDialog&)> answer);
 
+    // The same for all dialogs that have no answer of their own waiting.
+    void on_other_dialogs(std::function<void(QDialog&)> answer) {
+        usual_answer_ = std::move(answer);
+    }
+
     // ---- Raw events, which wait for a frame ----
 
     void send_mouse(QEvent::Type type, QPoint pixel, Qt::MouseButtons buttons = Qt::NoButton);
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<MainWindow> window_;
     std::deque<std::function<void(QDialog&)>> answers_;
+    std::function<void(QDialog&)> usual_answer_;
     bool ticking_ = false;
 };
 
