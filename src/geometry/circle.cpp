@@ -13,8 +13,8 @@ double turn_between(double from_degrees, double to_degrees) {
 double principal_angle(double degrees) { return std::remainder(degrees, 360); }
 
 double circular_arc::sweep() const {
-    // A turned full circle is stored as a and a + 360, and a saved file keeps six digits of each.
-    constexpr double rounded_full_turn = 359.999;
+    // A turned full circle is stored as a and a + 360, and a saved file rounds each of them.
+    constexpr double rounded_full_turn = 360 - tolerance::saved_angle;
     return angle_end - angle_start >= rounded_full_turn ? 360
                                                         : turn_between(angle_start, angle_end);
 }

@@ -13,6 +13,9 @@ namespace ravelin {
         return false;
     update_undo_array();
     clear_preview_rows();
+    // "new file" leaves the texts in their rows, also beyond the preview rows.
+    for (int i = preview_rows; i < rows; ++i)
+        preview_row(i).set_text({});
     return true;
 }
 

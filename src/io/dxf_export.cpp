@@ -1,5 +1,6 @@
 #include "io/dxf_export.h"
 
+#include "geometry/tolerances.h"
 #include "io/dxf_scanner.h"
 #include "model/files.h"
 #include "model/rows.h"
@@ -30,8 +31,11 @@ void append_geometry(std::string& text, cad_object row) {
         append_group(text, dxf::radius, row.radius_a());
     }
     if (row.type() == type_arc) {
+        // Its own angles could round together, which would leave nothing of the arc.
+        const bool almost_closed = row.as_arc().sweep() >= 360 - tolerance::saved_angle;
         append_group(text, dxf::start_angle, row.angle_start());
-        append_group(text, dxf::end_angle, row.angle_end());
+        append_group(text, dxf::end_angle,
+                     almost_closed ? row.angle_start() + 360 : row.angle_end());
     }
 }
 

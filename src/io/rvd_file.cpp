@@ -1,5 +1,6 @@
 #include "io/rvd_file.h"
 
+#include "geometry/tolerances.h"
 #include "io/appending.h"
 #include "io/text_lines.h"
 #include "model/files.h"
@@ -20,6 +21,15 @@ void write_record(cad_object row, std::string& text) {
         append_line(text, row.double_column(column));
 }
 
+// The angles of an arc that is almost closed can round together. Its mid point, on the far side of
+// the centre, still tells it from an arc of no length.
+void restore_closed_arc(cad_object row) {
+    const circular_arc bow = row.as_arc();
+    if (bow.sweep() <= tolerance::saved_angle &&
+        dot(row.mid_point() - bow.center, bow.middle() - bow.center) < 0)
+        row.set_angle_end(bow.angle_start + 360);
+}
+
 void read_record(line_reader& lines, cad_object row) {
     for (int column = 0; column < stored_int_columns; ++column)
         row.set_int_column(column, integer_in(lines.next()));
@@ -27,6 +37,8 @@ void read_record(line_reader& lines, cad_object row) {
         row.set_text(QString::fromLocal8Bit(text.data(), text.size()));
     for (int column = 0; column < double_columns; ++column)
         row.set_double_column(column, number_in(lines.next()));
+    if (row.type() == type_arc)
+        restore_closed_arc(row);
 }
 
 // A last record counts however short it is.

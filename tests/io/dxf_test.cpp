@@ -154,6 +154,14 @@ TEST_F(Dxf, TheExportHasItsFormatAndReadsBack) {
     EXPECT_THAT(cad_object(2).color_rgba(), FieldsAre(0, 1, 0, 1));
 }
 
+TEST_F(Dxf, AnArcThatIsAlmostClosedSurvivesTheExport) {
+    add_arc({50, 20}, 30, 120.0002, 120.0001);
+    filename_in = filename_out = "ring.dxf";
+    ASSERT_TRUE(export_dxf());
+    read_arc();
+    EXPECT_EQ(cad_object(1).as_arc().sweep(), 360);
+}
+
 TEST_F(Dxf, TheOffsetReadersAddSelectedObjectsWithTheirColourIndex) {
     give_readers(a_line + "62|3|0|CIRCLE|10|1|20|1|40|5|0|ARC|10|0|20|0|40|2|50|0|51|90|");
     read_line_text(100, 50, 1);

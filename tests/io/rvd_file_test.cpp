@@ -52,6 +52,26 @@ TEST_F(DrawingFile, ARecordIsNinetyLinesWithSixDigits) {
     EXPECT_EQ(lines.mid(88).join(' '), "1 1 ");
 }
 
+TEST_F(DrawingFile, AnArcWhoseAnglesRoundTogetherStaysAlmostAllOrAlmostNothing) {
+    add_arc({50, 20}, 30, 120.0002, 120.0001);
+    add_arc({50, 20}, 30, 120.0001, 120.0002);
+    write_rvd("plan");
+    read_rvd("plan");
+    EXPECT_EQ(cad_object(2).as_arc().sweep(), 360);
+    EXPECT_EQ(cad_object(3).as_arc().sweep(), 0);
+}
+
+TEST_F(DrawingFile, NoTextOfTheDrawingBeforeComesBackInAnOpenedOne) {
+    for (int i = 0; i < 2 * preview_rows; ++i)
+        add_text({}, "");
+    const auto saved = drawing();
+    write_rvd("plan");
+    cad_object(cad_counter - 1).set_text("another job");
+    start("action_new_file");
+    open_file(*this, "plan");
+    EXPECT_EQ(drawing(), saved);
+}
+
 TEST_F(DrawingFile, SaveAsAsksAboutTheNameThatItWrites) {
     add_line({0, 0}, {1, 1});
     put_file("plan.rvd", "old");
