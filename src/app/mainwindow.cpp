@@ -22,6 +22,15 @@ QComboBox* add_style_box(QToolBar& toolbar) {
     return box;
 }
 
+// What the key types: a character, "\b" for Backspace, or nothing.
+QString typed_by(const QKeyEvent& event) {
+    if (event.modifiers().testFlag(Qt::ControlModifier))
+        return {};
+    if (event.key() == Qt::Key_Backspace)
+        return "\b";
+    return !event.text().isEmpty() && event.text().at(0).isPrint() ? event.text() : QString();
+}
+
 void delete_selection() {
     if (mode_cad && count_selected_rows() > 0)
         update_undo_array();
@@ -37,6 +46,8 @@ MainWindow::MainWindow(QWidget* parent)
     add_toolbar_widgets();
     ui->dockWidget->hide();
     ui->openGLWidget->setFocus();
+    ui->lineEdit_insertbox->installEventFilter(this);
+    ui->dockWidget_5->installEventFilter(this);
 
     mode_cad = true;
     text_height = to_number(text_height_box_->text());
@@ -65,7 +76,10 @@ void MainWindow::add_toolbar_widgets() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    queue_key_press(event->key());
+    // Repeats that pile up behind slow frames would go on acting after the key is released.
+    if (event->isAutoRepeat() && tool_is_behind_input())
+        return;
+    queue_key_press(event->key(), typed_by(*event));
     if (event->key() == Qt::Key_Delete)
         delete_selection();
     else if (event->key() == Qt::Key_F8)
@@ -80,6 +94,24 @@ void MainWindow::changeEvent(QEvent* event) {
         for (const int key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Z})
             queue_key_release(key);
     QMainWindow::changeEvent(event);
+}
+
+// Whether the box has yet to follow earlier input, which may read it, empty it or take its focus.
+bool MainWindow::insert_box_is_behind() const {
+    return insert_box_was_wanted_ && (tool_is_behind_input() || !entry_focus || clear_user_input);
+}
+
+bool MainWindow::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+
+    // A floating dock passes no key on by itself, and typing must not overtake earlier input.
+    const bool for_the_queue =
+        receiver == ui->dockWidget_5 || (insert_box_is_behind() && !typed_by(*key).isEmpty());
+    if (for_the_queue)
+        event->type() == QEvent::KeyPress ? keyPressEvent(key) : keyReleaseEvent(key);
+    return for_the_queue;
 }
 
 void MainWindow::on_lineEdit_insertbox_textChanged(const QString& text) {

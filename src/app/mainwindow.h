@@ -26,6 +26,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private slots:
     static void on_lineEdit_insertbox_textChanged(const QString& text);
@@ -103,6 +104,7 @@ private slots:
 
 private:
     void add_toolbar_widgets();
+    bool insert_box_is_behind() const;
 
     void start(bool& tool_flag);
     void start_dimension(const QString& type);

@@ -27,6 +27,7 @@ void turn_view_to(double x, double y, double z) {
 void MainWindow::start(bool& tool_flag) {
     start_tool(tool_flag);
     ui->openGLWidget->setFocus(); // so that the tool's letter keys reach it
+    insert_box_was_wanted_ = false;
 }
 
 void MainWindow::start_dimension(const QString& type) {

@@ -1,6 +1,7 @@
 // The UI tick, which keeps the widgets in step with the globals.
 #include "app/mainwindow.h"
 
+#include "model/input_queue.h"
 #include "model/numbers.h"
 #include "model/rows.h"
 #include "model/status_line.h"
@@ -114,17 +115,22 @@ void MainWindow::show_status_line() {
 }
 
 void MainWindow::serve_insert_box() {
-    if (entry_focus && focusWidget() != ui->lineEdit_insertbox) {
+    QLineEdit& box = *ui->lineEdit_insertbox; // in a window of its own while its dock floats
+    if (entry_focus && (!insert_box_was_wanted_ || box.window()->focusWidget() != &box)) {
         // The last value stays for a repeat, but typing replaces it: 5 and then 8 is not 58.
-        ui->lineEdit_insertbox->setFocus();
-        ui->lineEdit_insertbox->selectAll();
+        box.setFocus();
+        box.selectAll();
     } else if (!entry_focus && insert_box_was_wanted_) {
+        if (box.hasFocus() && box.window() != this)
+            activateWindow();
         ui->openGLWidget->setFocus();
     }
     insert_box_was_wanted_ = entry_focus;
 
     if (std::exchange(clear_user_input, false))
-        ui->lineEdit_insertbox->clear();
+        box.clear();
+    for (const QChar typed : take_typed_ahead())
+        typed == '\b' ? box.backspace() : box.insert(typed);
 }
 
 } // namespace ravelin

@@ -124,8 +124,11 @@ void zoom_pan() {
     const point shift = snapshot_cad_mousepos - mouse_cad_pos;
     zoom_cad_left += shift.x;
     zoom_cad_right += shift.x;
-    zoom_cad_bottom += shift.y;
-    zoom_cad_top += shift.y;
+
+    // In an upright view the whole shift would overshoot, in a narrow one more with every move.
+    const double rise = shift.y * std::min(aspect, 1.0);
+    zoom_cad_bottom += rise;
+    zoom_cad_top += rise;
 }
 
 void zoom_rotate() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace ravelin {
 namespace {
@@ -12,6 +13,8 @@ struct input {
     enum { press, key_down, key_up } kind;
     int key;
     cursor_position cursor;
+    QString text{};
+    bool has_waited = false;
 };
 
 std::deque<input> waiting;
@@ -42,6 +45,11 @@ bool needs_a_frame(const input& event) {
             event.key != Qt::Key_Shift);
 }
 
+void apply_releases_and_modifiers() {
+    for (; !waiting.empty() && !needs_a_frame(waiting.front()); waiting.pop_front())
+        apply_key(waiting.front());
+}
+
 // Escape overrules an Enter that follows it so closely that it is already waiting.
 void drop_enter_behind_escape() {
     const auto next = std::find_if(waiting.begin(), waiting.end(), needs_a_frame);
@@ -64,7 +72,9 @@ void cursor_position::apply() const {
 
 void queue_press() { waiting.push_back({input::press, 0, cursor_position::now()}); }
 
-void queue_key_press(int key) { waiting.push_back({input::key_down, key, cursor_position::now()}); }
+void queue_key_press(int key, const QString& text) {
+    waiting.push_back({input::key_down, key, cursor_position::now(), text});
+}
 
 void queue_key_release(int key) { waiting.push_back({input::key_up, key, cursor_position::now()}); }
 
@@ -75,13 +85,32 @@ void drop_queued_presses() {
 
 bool input_is_waiting() { return !waiting.empty(); }
 
+bool tool_is_behind_input() { return std::any_of(waiting.begin(), waiting.end(), needs_a_frame); }
+
+QString take_typed_ahead() {
+    QString typed;
+    while (entry_focus && tool_is_behind_input()) {
+        apply_releases_and_modifiers();
+        if (waiting.front().text.isEmpty())
+            break;
+        typed += waiting.front().text;
+        waiting.pop_front();
+    }
+    return typed;
+}
+
 frame_input::frame_input() {
-    for (; !waiting.empty() && !needs_a_frame(waiting.front()); waiting.pop_front())
-        apply_key(waiting.front());
+    apply_releases_and_modifiers();
     if (waiting.empty())
         return;
 
-    const input event = waiting.front();
+    // A character may be a tool's letter or part of a value. It waits for one step, in which the
+    // tool can ask for the insert box, and is then left to take_typed_ahead() if it has.
+    input& next = waiting.front();
+    if (!next.text.isEmpty() && (!std::exchange(next.has_waited, true) || entry_focus))
+        return;
+
+    const input event = next;
     event.cursor.apply();
     if (event.kind == input::key_down) {
         waiting.pop_front();

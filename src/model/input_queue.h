@@ -4,17 +4,25 @@
 
 #include "geometry/point.h"
 
+#include <QString>
+
 namespace ravelin {
 
 // Each of these also remembers where the cursor is now.
 void queue_press();
-void queue_key_press(int key);
+void queue_key_press(int key, const QString& text); // what it would type into the insert box
 void queue_key_release(int key);
 
 // A press that was meant for one tool must not reach the next.
 void drop_queued_presses();
 
 bool input_is_waiting();
+
+// The same, leaving out releases and modifiers.
+bool tool_is_behind_input();
+
+// Takes the text of the keys that are next in line, if the tool wants them in the insert box.
+QString take_typed_ahead();
 
 // The cursor globals as one value.
 struct cursor_position {

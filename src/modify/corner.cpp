@@ -68,11 +68,12 @@ std::optional<corner> ask_corner(const QString& mode, double& size) {
     const int line = line_under_cursor();
     if (line == no_row && (click == first_picked || click == second_picked))
         --click;
+    if (click <= first_picked)
+        size = double_user_input;
 
     switch (click) {
     case await_first_pick:
         entry_focus = true;
-        size = double_user_input;
         pick_prompt(mode, "input " + mode + " value <br>input value : " + general_text(size) +
                               ", click first corner.. ");
         break;

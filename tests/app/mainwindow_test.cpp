@@ -1,14 +1,27 @@
-#include "support/window_test.h"
+#include "model/input_queue.h"
+#include "support/drafting_test.h"
 
 #include <QAction>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolBar>
 
 namespace ravelin {
 namespace {
 
-using Window = window_test;
+class Window : public drafting_test {
+protected:
+    // Keystrokes with no frame between them.
+    void send_text(const QString& text) {
+        for (const QChar letter : text) {
+            const int key = letter == '\r'   ? int{Qt::Key_Return}
+                            : letter == '\b' ? int{Qt::Key_Backspace}
+                                             : letter.toUpper().unicode();
+            send_keystroke(key, letter);
+        }
+    }
+};
 
 TEST_F(Window, EveryToolbarButtonShowsAPictureOfItsOwn) {
     QVector<QImage> seen;
@@ -57,6 +70,58 @@ TEST_F(Window, TypingReplacesTheValueThatAnEarlierToolLeft) {
     EXPECT_THAT(status_line(), says("input value : 5,"));
     type("12");
     EXPECT_THAT(status_line(), says("input value : 12,"));
+}
+
+TEST_F(Window, TypingAheadOfTheFramesArrivesInOrder) {
+    start("action_linestrip");
+    send_text("a10,29\b0\ra40,20\r");
+    settle();
+
+    start("action_ortho"); // now the insert box has the focus to begin with
+    move_to({40, 140});
+    send_text("25\r30\r");
+    settle();
+    ASSERT_EQ(cad_counter, 3);
+    expect_line(0, {10, 20}, {40, 20});
+    expect_line(1, {40, 20}, {40, 45});
+    expect_line(2, {40, 45}, {40, 75});
+
+    select_for("rotate", {{25, 20}});
+    send_text("90");
+    send_click({0, 0});
+    send_text("y");
+    settle();
+    expect_line(0, {-20, 10}, {-20, 40});
+
+    start("action_chamfer");
+    move_to({-20, 35});
+    send_text("7");
+    send_click({-20, 35});
+    settle();
+    EXPECT_EQ(chamfer_mm, 7);
+}
+
+TEST_F(Window, TheInsertBoxWorksWhileItsDockFloats) {
+    auto& box = child<QLineEdit>(window(), "lineEdit_insertbox");
+    child<QDockWidget>(window(), "dockWidget_5").setFloating(true);
+    start("action_line");
+    for (const char* typed : {"a", "1", "0", ",5"})
+        type(typed);
+    EXPECT_EQ(box.text(), "10,5");
+
+    QKeyEvent enter_in_the_box(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter_in_the_box);
+    settle();
+    EXPECT_THAT(status_line(), says("click endpoint"));
+}
+
+TEST_F(Window, TheRepeatsOfAHeldKeyDoNotPileUp) {
+    for (int i = 0; i < 10; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(&view(), &repeat);
+    }
+    frame();
+    EXPECT_FALSE(input_is_waiting());
 }
 
 TEST_F(Window, TheCamButtonOnlyOpensThePanel) {

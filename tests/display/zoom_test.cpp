@@ -75,6 +75,17 @@ TEST_F(Navigation, TheMiddleButtonPansAndTheRightOneTurns) {
     EXPECT_EQ(gl_rotate_x, 0);
 }
 
+TEST_F(Navigation, APanInANarrowViewDoesNotRunAway) {
+    view().setFixedSize(200, 600);
+    look_at({}, 2);
+    ASSERT_LT(aspect, 0.5);
+    const QPoint target = pixel_of({10, 50});
+    send_mouse(QEvent::MouseButtonPress, pixel_of({0, 0}), Qt::MiddleButton);
+    for (int i = 0; i < 10; ++i)
+        send_mouse(QEvent::MouseMove, target, Qt::MiddleButton);
+    EXPECT_EQ(pixel_of({0, 0}), target);
+}
+
 TEST_F(Navigation, TheCursorIsMeasuredFromTheAnchor) {
     move_to({10, 20});
     snapshot();
