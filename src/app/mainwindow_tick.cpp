@@ -110,8 +110,11 @@ void MainWindow::take_current_style() {
 void MainWindow::show_status_line() {
     // Setting the text scrolls back to its top, which would make a long message unreadable.
     const QString status = status_line_html();
-    if (std::exchange(shown_status_, status) != status)
-        ui->textBrowser->setHtml(status);
+    if (std::exchange(shown_status_, status) == status)
+        return;
+    ui->textBrowser->setHtml(status);
+    if (has_failures())
+        ui->dockWidget_5->show(); // behind a closed dock a failed save would pass for a good one
 }
 
 void MainWindow::serve_insert_box() {

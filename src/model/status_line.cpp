@@ -26,6 +26,8 @@ void report_failure(const QString& text) {
 
 void clear_failures() { failures.clear(); }
 
+bool has_failures() { return !failures.isEmpty(); }
+
 QString status_line_html() {
     if (failures.isEmpty())
         return messagebox_text;

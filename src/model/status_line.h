@@ -15,6 +15,7 @@ QString hotkey(const QString& letters);
 // tool start, Escape, and every command that reads or writes a file for the user begin with.
 void report_failure(const QString& text);
 void clear_failures();
+bool has_failures();
 
 // The failures and the prompt.
 QString status_line_html();

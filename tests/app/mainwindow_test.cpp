@@ -124,13 +124,19 @@ TEST_F(Window, TheRepeatsOfAHeldKeyDoNotPileUp) {
     EXPECT_FALSE(input_is_waiting());
 }
 
-TEST_F(Window, TheCamButtonOnlyOpensThePanel) {
+TEST_F(Window, TheCamButtonOnlyOpensThePanelAndTheCadButtonShowsTheDrawing) {
     const auto& panel = child<QDockWidget>(window(), "dockWidget");
     EXPECT_FALSE(panel.isVisible());
     start("action_view_cam_opengl");
     EXPECT_TRUE(panel.isVisible());
     EXPECT_TRUE(mode_cad);
     EXPECT_FALSE(child<QAction>(window(), "action_view_cad_opengl").isChecked());
+
+    std::swap(mode_cad, mode_cam);
+    start("action_view_cad_opengl");
+    EXPECT_TRUE(mode_cad && !mode_cam);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_FALSE(child<QAction>(window(), "action_view_cam_opengl").isChecked());
 }
 
 TEST_F(Window, AToolsDialogOpensAfterTheFrameAndHoldsBackTheSteps) {

@@ -23,6 +23,8 @@ TEST_F(Navigation, TheWheelZoomsInStepsThatSuitTheWidth) {
     EXPECT_EQ(visible_width(), 4);
     send_wheel(-1);
     EXPECT_EQ(visible_width(), 6);
+    start("action_zoom_min");
+    EXPECT_EQ(visible_width(), 8);
 }
 
 TEST_F(Navigation, ZoomExtendsShowsWholeObjectsAndTheOrigin) {

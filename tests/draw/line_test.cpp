@@ -70,6 +70,10 @@ TEST_F(Lines, InputBetweenTwoFramesIsNotLost) {
     EXPECT_THAT(line_of(0), runs({0, 0}, {50, 0}));
     EXPECT_THAT(line_of(1), runs({50, 0}, {50, 50}));
     EXPECT_FALSE(mode_linestrip);
+
+    send_click({9, 9}); // but it does not reach a tool that starts later
+    start("action_line");
+    EXPECT_THAT(status_line(), says("click startpoint"));
 }
 
 TEST_F(Lines, AnAbandonedPreviewLeavesNothing) {

@@ -32,12 +32,18 @@ TEST_F(Files, AFullDiskLeavesTheOldFileAndIsToldAboveThePrompt) {
     EXPECT_EQ(status_line(), "");
 }
 
-TEST_F(Files, WhatCannotBeReadIsToldByName) {
+TEST_F(Files, WhatCannotBeReadIsToldByNameAlsoWithTheDockClosed) {
+    auto& dock = child<QWidget>(window(), "dockWidget_5");
+    dock.close();
+    start("action_line");
+    EXPECT_FALSE(dock.isVisible());
+
     EXPECT_FALSE(read_file("<gone>"));
     EXPECT_FALSE(read_file("/dev/zero"));
     settle();
     EXPECT_THAT(status_line(), says("cannot read <gone>: No such file"));
     EXPECT_THAT(status_line(), says("cannot read /dev/zero"));
+    EXPECT_TRUE(dock.isVisible());
 }
 
 } // namespace

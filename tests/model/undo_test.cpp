@@ -34,9 +34,13 @@ TEST_F(Undo, BringsBackWhatNewFileOrTheDeleteKeyRemoved) {
     add_line({0, 0}, {9, 9});
     const auto before = drawing();
 
+    cam_counter = 1;
+    cam_object(0).set_type(type_line);
+    triangle_counter = 3;
     start("action_new_file");
     start("action_new_file");
-    EXPECT_EQ(cad_counter, 0);
+    EXPECT_EQ(cad_counter + cam_counter + triangle_counter, 0);
+    EXPECT_EQ(cam_object(0).type(), type_empty);
     start("action_undo");
     EXPECT_EQ(drawing(), before);
 

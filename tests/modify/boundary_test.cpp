@@ -31,6 +31,10 @@ TEST_F(Boundaries, LinesEndOnALineACircleOrAnArc) {
         {"trim", bow, {{-90, 30}, {30, 30}}, {{0, 50}, {20, 30}}, {{-90, 30}, {-40, 30}}},
         {"trim", bow, {{-90, 30}, {90, 30}}, {{0, 50}, {70, 30}}, {{-90, 30}, {40, 30}}},
         {"trim", bow, {{-90, 50}, {90, 50}}, {{30, 40}, {70, 50}}, {{-90, 50}, {0, 50}}},
+        // Lines that stop short of the boundary.
+        {"trim", ring, {{-99, 30}, {-70, 30}}, {{0, 50}, {-75, 30}}, {{-99, 30}, {-40, 30}}},
+        {"trim", ring, {{-20, 0}, {20, 0}}, {{0, 50}, {10, 0}}, {{-20, 0}, {20, 0}}},
+        {"trim", bow, {{-20, 0}, {20, 0}}, {{0, 50}, {10, 0}}, {{50, 0}, {50, 0}}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.tool << ' ' << each.before);

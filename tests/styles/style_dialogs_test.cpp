@@ -4,7 +4,9 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace ravelin {
@@ -118,7 +120,8 @@ TEST_F(Styles, APickedColourReachesTheLayerAndACancelledPickerChangesNothing) {
                   "background-color:rgb(255,128,0)");
 
         push(dialog, "toolButton");
-        dynamic_cast<Dialog_color&>(dialog).update_colors();
+        QTimerEvent swatch_tick(-1);
+        QApplication::sendEvent(&dialog, &swatch_tick);
         EXPECT_EQ(table_of(dialog).item(0, 3)->background().color(), QColor(255, 128, 0));
         push(dialog, "pushButton_save");
     });
@@ -127,6 +130,22 @@ TEST_F(Styles, APickedColourReachesTheLayerAndACancelledPickerChangesNothing) {
                                       "green\n128\nblue\n0\nalpha\n255\ncomment\n\n \n");
     EXPECT_EQ(combo("toolBar_color").currentText(), "layer : red");
     EXPECT_EQ(current_gui_color_green_gl, 128 / 255.0);
+}
+
+TEST_F(Styles, ReturnInAColourFieldShowsThePreviewAndPushesNoButton) {
+    on_dialog([](QDialog& dialog) {
+        const std::pair<const char*, const char*> cases[] = {
+            {"r", "(9,0,0)"}, {"g", "(9,9,0)"}, {"b", "(9,9,9)"}, {"a", "(9,9,9)"}};
+        for (const auto& [channel, shown] : cases) {
+            auto& field = child<QLineEdit>(dialog, QString("lineEdit_") + channel);
+            field.setText("9");
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&field, &enter);
+            EXPECT_THAT(child<QLabel>(dialog, "label_color_preview").styleSheet(), says(shown));
+        }
+        EXPECT_EQ(table_of(dialog).rowCount(), 0);
+    });
+    start("action_edit_color");
 }
 
 TEST(Linetype, DecimalDigitsCountAsBits) {
