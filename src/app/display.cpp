@@ -3,6 +3,7 @@
 #include "annotation/dimension.h"
 #include "annotation/text.h"
 #include "annotation/text_pass.h"
+#include "cam/contour_offset.h"
 #include "display/passes.h"
 #include "display/zoom.h"
 #include "draw/arc.h"
@@ -65,6 +66,7 @@ const tool tools[] = {
     {mode_trim, trim},
     {mode_print, print, never},
     {mode_dimension, dimension, never},
+    {mode_contour_offset, contour_offset, never},
 };
 
 // The flag of the tool that ran last, which Enter starts again.

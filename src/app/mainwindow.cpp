@@ -1,6 +1,7 @@
 // Start-up, the keys and the insert box.
 #include "app/mainwindow.h"
 
+#include "cam/dialog_tools.h"
 #include "model/input_queue.h"
 #include "model/numbers.h"
 #include "model/row_operations.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->dockWidget_5->installEventFilter(this);
 
     mode_cad = true;
+    Dialog_tools::load_selected_data();
     text_height = to_number(text_height_box_->text());
     update_mainwindow = true; // the first tick loads the style tables
     startTimer(frame_interval_ms);

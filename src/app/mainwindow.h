@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QTreeWidgetItem;
 class Ui_MainWindow;
 
 namespace ravelin {
@@ -102,6 +103,15 @@ private slots:
     static void on_action_edit_linetype_triggered();
     static void on_action_linewidth_triggered();
 
+    // CAM
+    void on_toolButton_produce_gcode_clicked();
+    void on_toolButton_save_gcode_clicked();
+    void on_toolButton_clear_gcode_clicked();
+    static void on_treeWidget_cam_itemClicked(QTreeWidgetItem* item, int column);
+    static void on_action_tools_triggered();
+    static void on_action_axis_triggered();
+    static void on_action_postprocessor_triggered() {} // its table is edited as a file
+
 private:
     void add_toolbar_widgets();
     bool insert_box_is_behind() const;
@@ -111,6 +121,8 @@ private:
 
     // The steps of the UI tick
     void serve_print_request();
+    void load_treewidget();
+    void gcode_preview();
     void rebuild_style_boxes();
     void take_current_style();
     void show_status_line();

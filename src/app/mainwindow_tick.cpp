@@ -65,6 +65,10 @@ std::uint16_t stipple_pattern_of(int linetype) {
 void MainWindow::timerEvent(QTimerEvent* /*event*/) {
     if (print_now)
         serve_print_request();
+    if (std::exchange(bool_load_treewidget, false)) {
+        load_treewidget();
+        gcode_preview();
+    }
     if (std::exchange(update_mainwindow, false))
         rebuild_style_boxes();
     take_current_style();

@@ -24,6 +24,12 @@ struct box {
         return low.x < p.x && p.x < high.x && low.y < p.y && p.y < high.y;
     }
 
+    bool contains(const box& other) const { return contains(other.low) && contains(other.high); }
+
+    box grown(double margin) const {
+        return {low - point{margin, margin}, high + point{margin, margin}};
+    }
+
     void include(point p) { *this = {spanning(low, p).low, spanning(high, p).high}; }
 
     void include(const box& other) {

@@ -19,4 +19,30 @@ inline constexpr double saved_angle = 1e-3;
 // than this much longer than the line.
 inline constexpr double line_pick_detour = 2;
 
+// ---- CAM ----
+
+// The last digit of the G-code. An object shorter than this has no length.
+inline constexpr double resolution = 0.001;
+
+// How far apart the ends of two objects may lie and meet.
+inline constexpr double meeting = 0.05;
+
+// What saving a drawing does to a point: a gap this small was never drawn.
+inline constexpr double seam = 0.01;
+
+// How far the lines that stand for a curve may stray from it.
+inline constexpr double flattening = 0.005;
+
+// Computed points this close together are one point.
+inline constexpr double coincidence = 1e-4;
+
+// The noise in a computed distance, however far out it is measured.
+inline constexpr double distance_noise = 1e-7;
+
+// How much nearer than its radius the tool may come to an edge where it only just fits.
+inline constexpr double tight_fit = 0.006;
+
+// No machine reaches this far from the origin, and the tolerances above hold up to here.
+inline constexpr double machine_reach = 1e7;
+
 } // namespace ravelin::tolerance

@@ -317,6 +317,14 @@ public:
     double arc_j() const { return doubles_[23]; }
     void set_arc_j(double value) const { set_double_column(23, value); }
 
+    // Of a copied object: a drawing row uses some of the columns above for other things, and one
+    // from a file may hold anything in them.
+    void clear_cam_columns() const {
+        for (const int column : {12, 13, 15, 16, 20, 21, 24})
+            ints_[column] = 0;
+        doubles_[20] = doubles_[22] = doubles_[23] = 0;
+    }
+
     void copy_from(cam_object source) const { copy_numbers_from(source); }
     void clear() const { zero_numbers(); }
 

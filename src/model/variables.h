@@ -49,7 +49,6 @@ inline int cad_counter = 0; // committed drawing rows
 extern int int_cam_array[array_rows][int_columns];
 extern double double_cam_array[array_rows][double_columns];
 inline int cam_counter = 0;
-inline int temp_counter = 0; // where a CAM run appends its next lead-in row
 
 extern int int_undo_array[array_rows][int_columns];
 extern double double_undo_array[array_rows][double_columns];
@@ -228,7 +227,30 @@ inline bool id_1_chamfer_startpoint = false, id_2_chamfer_startpoint = false;
 
 // ---- CAM ----
 
-inline QVector<int> contournumbers, inside;
+inline QVector<int> contournumbers; // of every contour met since "clear gcode"
+inline QVector<int> inside;         // what point_in_polygon() has found
+
+// The CAM panel as it was at the last "produce gcode".
+inline QString gcode_intro, gcode_outtro, gcode_startblock, gcode_offblock;
+inline double travelheight = 0, leadin = 0;
+
+inline QString gcode_filename;              // in the working directory
+inline bool gcode_preview_is_stale = false; // the file is not that of the last run
+
+// The selected records of the tool, post-processor and axis tables, as typed.
+inline QString extern_tool_description, extern_diameter, extern_power_rpm, extern_cutspeed;
+inline QString extern_start_delay, extern_start_height, extern_cut_height, extern_end_delay;
+inline QString extern_plunge_speed;
+
+inline QString extern_post_description, extern_rapid_move_sign, extern_lineair_move_sign;
+inline QString extern_circle_cw_sign, extern_circle_ccw_sign, extern_quadratic_spline_sign;
+inline QString extern_spindle_delay_sign, extern_tool_sign, extern_feedrate_sign;
+inline bool extern_display_line_nr = false;
+
+inline QString extern_axis_base_description, extern_x_axis_sign, extern_y_axis_sign;
+inline QString extern_x_home_pos, extern_y_home_pos;
+inline QString extern_axis_head_description, extern_z_axis_sign, extern_z_travelheight;
+inline QString extern_z_home_pos, extern_x_offset, extern_y_offset, extern_z_offset;
 
 // ---- The solid fill ----
 

@@ -15,7 +15,10 @@ void table_dialog::edit_table(QTableWidget& table, const table_format& format) {
     editor_.emplace(table, format);
 }
 
-void table_dialog::on_pushButton_new_clicked() { editor_->append_row(); }
+void table_dialog::on_pushButton_new_clicked() {
+    editor_->append_row();
+    after_new();
+}
 
 void table_dialog::on_pushButton_delete_clicked() { editor_->delete_rows(); }
 

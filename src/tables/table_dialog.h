@@ -25,7 +25,8 @@ protected:
 
     table_editor& editor() { return *editor_; }
 
-    // What follows the load button, and a save button that has succeeded.
+    // What follows the new and the load button, and a save button that has succeeded.
+    virtual void after_new() {}
     virtual void after_load() {}
     virtual void after_save() {}
 

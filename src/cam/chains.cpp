@@ -1,0 +1,206 @@
+#include "cam/chains.h"
+
+#include "geometry/tolerances.h"
+
+#include <tuple>
+
+namespace ravelin {
+namespace {
+
+constexpr int no_end = -1;
+
+// Of the strokes that leave one junction, no more than these are weighed against each other.
+constexpr size_t most_choices = 16;
+
+// Walks along the strokes from the left of the drawing, and takes a loop out whenever it comes
+// back to a junction. At a fork it keeps right, which is round the outside, so that a diagonal
+// does not split an outline. But where two parts share a side, each with a stroke of its own, it
+// turns in between them.
+class loop_finder {
+public:
+    loop_finder(const std::vector<stroke>& strokes, const std::vector<int>& junctions)
+        : strokes_(strokes), junctions_(junctions), exits_(junctions.size()),
+          is_walked_(strokes.size()), steps_to_(junctions.size(), not_on_path) {
+        for (int end = static_cast<int>(junctions.size()) - 1; end >= 0; --end)
+            exits_[junctions[end]].push_back(end);
+    }
+
+    // For each end in a loop the end that it is linked to, no_end for the others.
+    std::vector<int> run() {
+        std::vector<std::tuple<double, double, int>> from_left;
+        for (int end = 0; end < static_cast<int>(junctions_.size()); ++end)
+            if (junctions_[end] == end)
+                from_left.emplace_back(at(end).x, at(end).y, end);
+        std::sort(from_left.begin(), from_left.end());
+
+        links_.assign(junctions_.size(), no_end);
+        for (const auto& [x, y, junction] : from_left)
+            walk_from(junction);
+        return links_;
+    }
+
+private:
+    static constexpr int not_on_path = -1;
+
+    struct step {
+        int entry;
+        bool is_shared; // another stroke lies on this one
+    };
+
+    point at(int end) const { return position_of(end, strokes_); }
+
+    // The direction in which a stroke leaves that end, with a little of its bend.
+    double bearing(int end) const {
+        const std::vector<edge>& edges = strokes_[stroke_of(end)].edges;
+        const edge leaving = is_start(end) ? edges.front() : edges.back().reversed();
+        return angle_of(leaving.point_at(0.01) - leaving.start);
+    }
+
+    bool lie_on_each_other(int a, int b) const {
+        const double length = strokes_[stroke_of(a)].length;
+        const double slant = to_radians(std::abs(principal_angle(bearing(a) - bearing(b))));
+        return stroke_of(a) != stroke_of(b) && junctions_[opposite(a)] == junctions_[opposite(b)] &&
+               std::abs(length - strokes_[stroke_of(b)].length) < tolerance::meeting &&
+               slant * length < tolerance::meeting;
+    }
+
+    // The first few unwalked strokes at the junction. Turning back on a double is no way on.
+    std::vector<int> choices_at(int junction) {
+        std::vector<int>& exits = exits_[junction];
+        std::vector<int> unwalked;
+        for (; !exits.empty() && unwalked.size() < most_choices; exits.pop_back())
+            if (!is_walked_[stroke_of(exits.back())])
+                unwalked.push_back(exits.back());
+        exits.insert(exits.end(), unwalked.rbegin(), unwalked.rend());
+
+        const auto turns_back = [&](int exit) {
+            return !path_.empty() && path_.back().is_shared &&
+                   lie_on_each_other(exit, opposite(path_.back().entry));
+        };
+        unwalked.erase(std::remove_if(unwalked.begin(), unwalked.end(), turns_back),
+                       unwalked.end());
+        return unwalked;
+    }
+
+    std::optional<step> next_step(int junction) {
+        const std::vector<int> choices = choices_at(junction);
+        if (choices.size() < 2)
+            return choices.empty() ? std::nullopt : std::optional(step{choices.front(), false});
+
+        constexpr double outside = 181; // of the leftmost junction, and of the lowest of those
+        const double behind = path_.empty() ? outside : bearing(opposite(path_.back().entry));
+        const bool is_between_parts = !path_.empty() && path_.back().is_shared;
+        std::optional<step> best;
+        double best_rank = -HUGE_VAL;
+        for (const int exit : choices) {
+            const bool is_shared = std::any_of(choices.begin(), choices.end(), [&](int other) {
+                return lie_on_each_other(exit, other);
+            });
+            const double leftward = turn_between(behind, bearing(exit));
+            const bool keeps_left = is_between_parts || (is_shared && !path_.empty());
+            if (const double rank = keeps_left ? leftward : -leftward; rank > best_rank) {
+                best = {exit, is_shared};
+                best_rank = rank;
+            }
+        }
+        return best;
+    }
+
+    void walk_from(int origin) {
+        steps_to_[origin] = 0;
+        for (int here = origin;;) {
+            if (const auto next = next_step(here)) {
+                is_walked_[stroke_of(next->entry)] = true;
+                path_.push_back(*next);
+                here = junctions_[opposite(next->entry)];
+                if (steps_to_[here] == not_on_path)
+                    steps_to_[here] = static_cast<int>(path_.size());
+                else
+                    take_loop(steps_to_[here]);
+                continue;
+            }
+            steps_to_[here] = not_on_path;
+            if (path_.empty())
+                return;
+            here = junctions_[path_.back().entry];
+            path_.pop_back();
+        }
+    }
+
+    void take_loop(size_t first) {
+        int arrival = opposite(path_.back().entry);
+        for (size_t i = first; i < path_.size(); ++i) {
+            const int entry = path_[i].entry;
+            links_[entry] = arrival;
+            links_[arrival] = entry;
+            arrival = opposite(entry);
+            if (i > first)
+                steps_to_[junctions_[entry]] = not_on_path;
+        }
+        path_.resize(first);
+    }
+
+    const std::vector<stroke>& strokes_;
+    const std::vector<int>& junctions_;
+    std::vector<std::vector<int>> exits_; // the ends at each junction, the lowest last
+    std::vector<bool> is_walked_;
+    std::vector<int> steps_to_; // each junction of the path
+    std::vector<step> path_;
+    std::vector<int> links_;
+};
+
+// Pairs the ends that no loop has taken, junction by junction.
+void link_open_ends(std::vector<int>& links, const std::vector<int>& junctions) {
+    std::vector<int> waiting(junctions.size(), no_end);
+    for (int end = 0; end < static_cast<int>(links.size()); ++end) {
+        if (links[end] != no_end)
+            continue;
+        int& other = waiting[junctions[end]];
+        if (other != no_end) {
+            links[end] = other;
+            links[other] = end;
+        }
+        other = other == no_end ? end : no_end;
+    }
+}
+
+// The entries from this one on, up to a free end or once round.
+std::vector<int> follow(int first, const std::vector<int>& links) {
+    std::vector<int> entries{first};
+    for (int next = links[opposite(first)]; next != no_end && next != first;
+         next = links[opposite(next)])
+        entries.push_back(next);
+    return entries;
+}
+
+std::vector<int> entries_around(int lowest_stroke, const std::vector<int>& links) {
+    const int start = 2 * lowest_stroke;
+    if (links[start] != no_end && links[opposite(start)] == no_end)
+        return follow(opposite(start), links);
+    const int free_end = opposite(follow(opposite(start), links).back());
+    return follow(links[free_end] == no_end ? free_end : start, links);
+}
+
+} // namespace
+
+std::vector<chain> find_chains(const std::vector<stroke>& strokes) {
+    const std::vector<int> junctions = find_junctions(strokes);
+    const std::vector<int> loop_links = loop_finder(strokes, junctions).run();
+    std::vector<int> links = loop_links;
+    link_open_ends(links, junctions);
+
+    std::vector<chain> chains;
+    std::vector<bool> is_taken(strokes.size());
+    for (int start = 0; start < static_cast<int>(links.size()); start += 2) {
+        if (is_taken[stroke_of(start)])
+            continue;
+        chains.push_back({entries_around(stroke_of(start), links), loop_links[start] != no_end});
+        for (const int entry : chains.back().entries)
+            is_taken[stroke_of(entry)] = true;
+    }
+    std::stable_partition(chains.begin(), chains.end(),
+                          [](const chain& each) { return each.entries.size() == 1; });
+    return chains;
+}
+
+} // namespace ravelin

@@ -1,0 +1,78 @@
+#include "cam/contour_offset.h"
+
+#include "cam/contour_recognize.h"
+#include "cam/contour_reverse.h"
+#include "cam/dialog_axis.h"
+#include "cam/dialog_postprocessor.h"
+#include "cam/dialog_tools.h"
+#include "cam/g_code.h"
+#include "cam/nearest.h"
+#include "cam/offset_intersection.h"
+#include "cam/polytree.h"
+#include "geometry/tolerances.h"
+#include "model/files.h"
+#include "model/numbers.h"
+#include "model/row_operations.h"
+#include "model/status_line.h"
+
+#include <ctime>
+#include <iostream>
+
+namespace ravelin {
+namespace {
+
+void read_selected_records(cam_notes& notes) {
+    if (!Dialog_tools::load_selected_data())
+        notes.add("no tool is selected in the tool table");
+    else if (to_number(extern_cutspeed) <= 0)
+        notes.add("the cutting speed of the tool is " + general_text(to_number(extern_cutspeed)));
+    Dialog_postprocessor::load_selected_data();
+    Dialog_axis::load_selected_data();
+    Dialog_axis::load_selected_data2();
+}
+
+void build_cam_rows(cam_notes& notes) {
+    renew_effort();
+    contour_recognize();
+    polytree();
+    contour_reverse(contours_to_reverse());
+    read_selected_records(notes);
+
+    const double radius = to_number(extern_diameter) / 2;
+    if (std::max(std::abs(radius), std::abs(leadin)) > tolerance::machine_reach)
+        throw cam_refusal("the tool or the lead-in is larger than any machine");
+    offset_intersection(auto_offset(radius, notes), radius, leadin, notes);
+}
+
+} // namespace
+
+void cam_run() {
+    purge_array();
+    const std::clock_t started = std::clock();
+    gcode_filename = gcode_preview_file;
+    cam_notes notes;
+    try {
+        build_cam_rows(notes);
+        gcode_preview_is_stale = !g_code();
+    } catch (const cam_refusal& refusal) {
+        empty_cam_array();
+        gcode_preview_is_stale = !write_file(in_working_directory(gcode_filename), {});
+        notes = {};
+        notes.add(QString("nothing is cut: ") + refusal.what());
+    }
+    std::cout << "duration : " << static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC
+              << std::endl;
+    prompt("cam", notes.html());
+    bool_load_treewidget = true;
+}
+
+void contour_offset() {
+    enum { run_is_due, has_run };
+    if (click == run_is_due) {
+        cam_run();
+        click = has_run;
+    }
+    nearest();
+}
+
+} // namespace ravelin

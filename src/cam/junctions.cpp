@@ -1,0 +1,150 @@
+#include "cam/junctions.h"
+
+#include "cam/limits.h"
+#include "geometry/tolerances.h"
+
+#include <numeric>
+#include <tuple>
+
+namespace ravelin {
+namespace {
+
+// Ends in one cell of this grid, or in cells that touch, are at the same place.
+constexpr double fine_cell = tolerance::resolution / 5;
+
+// The whole millimetres around the origin make a cell of 2 by 2.
+constexpr double coarse_cell_diagonal = 3;
+
+point whole_millimetres(point p) { return {std::trunc(p.x), std::trunc(p.y)}; }
+
+class junction_finder {
+public:
+    explicit junction_finder(const std::vector<stroke>& strokes)
+        : strokes_(strokes), parent_(2 * strokes.size()), is_free_(parent_.size(), true) {
+        std::iota(parent_.begin(), parent_.end(), 0);
+    }
+
+    std::vector<int> run() {
+        std::vector<int> ends;
+        for (int end = 0; end < static_cast<int>(parent_.size()); ++end) {
+            if (strokes_[stroke_of(end)].is_ring)
+                join(end, opposite(end));
+            else
+                ends.push_back(end);
+        }
+        const std::vector<int> places = join_coincident(ends);
+        join_nearest(places, tolerance::meeting, [&](int end, int other) {
+            // A stroke much longer than the gap between its ends has come round to close.
+            return other != opposite(end) ||
+                   strokes_[stroke_of(end)].length > 2 * distance(at(end), at(other));
+        });
+        join_nearest(free_among(places), coarse_cell_diagonal, [&](int end, int other) {
+            return junction(other) != junction(opposite(end)) &&
+                   junction(end) != junction(opposite(other)) &&
+                   whole_millimetres(at(end)) == whole_millimetres(at(other));
+        });
+
+        for (int end = 0; end < static_cast<int>(parent_.size()); ++end)
+            parent_[end] = junction(end);
+        return parent_;
+    }
+
+private:
+    point at(int end) const { return position_of(end, strokes_); }
+
+    int junction(int end) {
+        while (parent_[end] != end)
+            end = parent_[end] = parent_[parent_[end]];
+        return end;
+    }
+
+    void join(int a, int b) {
+        parent_[junction(a)] = junction(b);
+        is_free_[a] = is_free_[b] = false;
+    }
+
+    std::vector<int> free_among(const std::vector<int>& ends) const {
+        std::vector<int> free;
+        std::copy_if(ends.begin(), ends.end(), std::back_inserter(free),
+                     [&](int end) { return is_free_[end]; });
+        return free;
+    }
+
+    // Returns one end of each cell, so that a thousand ends in one place are searched as one.
+    std::vector<int> join_coincident(const std::vector<int>& ends) {
+        using cell_entry = std::tuple<double, double, int>;
+        std::vector<cell_entry> cells;
+        cells.reserve(ends.size());
+        for (const int end : ends)
+            cells.emplace_back(std::round(at(end).x / fine_cell), std::round(at(end).y / fine_cell),
+                               end);
+        std::sort(cells.begin(), cells.end());
+
+        std::vector<int> places;
+        for (auto entry = cells.begin(); entry != cells.end(); ++entry) {
+            const auto [x, y, end] = *entry;
+            const auto join_first_in = [&, end = end](double cell_x, double cell_y) {
+                const auto found =
+                    std::lower_bound(cells.begin(), entry, cell_entry{cell_x, cell_y, 0});
+                const bool is_there = found != entry && std::get<0>(*found) == cell_x &&
+                                      std::get<1>(*found) == cell_y;
+                if (is_there)
+                    join(end, std::get<2>(*found));
+                return is_there;
+            };
+            if (join_first_in(x, y))
+                continue;
+            places.push_back(end);
+            join_first_in(x, y - 1);
+            for (const double neighbour_y : {y - 1, y, y + 1})
+                join_first_in(x - 1, neighbour_y);
+        }
+        return places;
+    }
+
+    // Joins each free one of these ends to the nearest of them that it may meet.
+    template <class MayMeet>
+    void join_nearest(const std::vector<int>& ends, double limit, MayMeet may_meet) {
+        const std::vector<int> free = free_among(ends);
+        if (free.empty())
+            return;
+        std::vector<box> boxes(ends.size());
+        std::transform(ends.begin(), ends.end(), boxes.begin(), [&](int end) {
+            return box{at(end), at(end)};
+        });
+        const box_tree tree(boxes);
+
+        for (const int end : free) {
+            // The free end of a chain of tiny strokes must not meet the joints behind it.
+            double reach = std::min(limit, reach_of(end, limit));
+            std::optional<int> nearest;
+            search_near(tree, {at(end), at(end)}, reach, [&](int index) {
+                const int other = ends[index];
+                const double apart = distance(at(end), at(other));
+                if (other == end || (nearest && apart >= reach) || !may_meet(end, other))
+                    return;
+                nearest = other;
+                reach = apart;
+            });
+            if (nearest)
+                join(end, *nearest);
+        }
+    }
+
+    double reach_of(int end, double limit) const {
+        const double length = strokes_[stroke_of(end)].length;
+        return length <= tolerance::meeting && !is_free_[opposite(end)] ? length / 2 : limit;
+    }
+
+    const std::vector<stroke>& strokes_;
+    std::vector<int> parent_; // a forest, with one tree for each junction
+    std::vector<bool> is_free_;
+};
+
+} // namespace
+
+std::vector<int> find_junctions(const std::vector<stroke>& strokes) {
+    return junction_finder(strokes).run();
+}
+
+} // namespace ravelin

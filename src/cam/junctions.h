@@ -1,0 +1,22 @@
+// Which ends of the strokes meet.
+#pragma once
+
+#include "cam/strokes.h"
+
+namespace ravelin {
+
+// The ends are numbered: stroke s starts at end 2s and ends at end 2s + 1.
+constexpr int stroke_of(int end) { return end / 2; }
+constexpr int opposite(int end) { return end ^ 1; }
+constexpr bool is_start(int end) { return end % 2 == 0; }
+
+inline point position_of(int end, const std::vector<stroke>& strokes) {
+    return is_start(end) ? strokes[stroke_of(end)].start() : strokes[stroke_of(end)].end();
+}
+
+// For each end its junction: the number of one of the ends that meet there. An end meets the
+// nearest other within tolerance::meeting. Ends still free then meet when the whole millimetres of
+// their coordinates are the same. A ring meets only itself.
+std::vector<int> find_junctions(const std::vector<stroke>& strokes);
+
+} // namespace ravelin

@@ -1,0 +1,146 @@
+#include "cam/offset_intersection.h"
+
+#include "cam/lead_in.h"
+#include "cam/mitres.h"
+#include "cam/point_in_polygon.h"
+#include "geometry/tolerances.h"
+
+#include <set>
+
+namespace ravelin {
+namespace {
+
+// All closed contours together, cut or not.
+class sheet {
+public:
+    sheet(const std::vector<offset_contour>& closed, double radius)
+        : margin_(radius - tolerance::tight_fit) {
+        std::vector<edge> all;
+        for (const offset_contour& each : closed) {
+            all.insert(all.end(), each.outline.edges().begin(), each.outline.edges().end());
+            owners_.resize(all.size(), &each);
+        }
+        edges_ = edge_index(std::move(all));
+    }
+
+    const edge_index& edges() const { return edges_; }
+
+    // The other contours that the tool touches on this path.
+    std::set<const offset_contour*> touched_by(const std::vector<edge>& path,
+                                               const offset_contour& own) const {
+        std::set<const offset_contour*> touched;
+        const double margin = margin_ - tolerance::tight_fit;
+        for (const edge& piece : path)
+            edges_.for_each_near(bounds(piece), margin, [&](int index) {
+                if (owners_[index] != &own && distance(edges_.edges()[index], piece) < margin)
+                    touched.insert(owners_[index]);
+            });
+        return touched;
+    }
+
+    // Whether the tool at that point of a path is clear of the parts that the path runs into.
+    bool is_scrap(point p, int depth, const std::set<const offset_contour*>& touched) const {
+        return edges_.is_clear(p, margin_) &&
+               std::none_of(touched.begin(), touched.end(), [&](const offset_contour* other) {
+                   const cam_object row = other->source.front();
+                   return has_color(row, outline_color) && row.nesting_depth() >= depth &&
+                          pip(other->outline, p);
+               });
+    }
+
+private:
+    double margin_;
+    edge_index edges_;
+    std::vector<const offset_contour*> owners_; // of each edge
+};
+
+void start_at(std::vector<edge>& path, size_t index, double t) {
+    std::rotate(path.begin(), path.begin() + index, path.end());
+    const edge first = path.front();
+    if (first.is_full_turn()) {
+        path.front() = arc_about(first.center, first.point_at(t), first.sweep);
+    } else if (t > 0) {
+        path.front() = first.part(t, 1);
+        path.push_back(first.part(0, t));
+    }
+}
+
+template <class IsScrap>
+bool move_start_into_scrap(std::vector<edge>& path, IsScrap is_scrap) {
+    for (const double t : {0.0, 0.5, 0.25, 0.75}) {
+        for (size_t index = 0; index < path.size(); ++index) {
+            if (is_scrap(path[index].point_at(t))) {
+                start_at(path, index, t);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+cam_object append_blue_row(const edge& shape, cam_object source) {
+    const cam_object row = append_cam_row();
+    if (shape.is_arc())
+        row.set_type(shape.is_full_turn() ? type_circle : type_arc);
+    else
+        row.set_type(type_line);
+    set_edge(row, shape);
+    row.set_arc_cw(shape.sweep < 0);
+    row.set_arc_ccw(shape.sweep > 0);
+    row.set_stipple_pattern(current_linetype);
+    row.set_color_rgba(tool_path_color);
+    row.set_contour_id(source.contour_id());
+    row.set_contour_cw(source.contour_cw());
+    row.set_contour_ccw(source.contour_ccw());
+    return row;
+}
+
+void append_path(const std::vector<edge>& path, cam_object source) {
+    for (const edge& piece : path) {
+        const cam_object row = append_blue_row(piece, source);
+        row.set_nesting_depth(source.nesting_depth());
+        row.set_line_width(source.line_width());
+    }
+}
+
+void append_lead_in(const edge& line, cam_object source) {
+    const cam_object row = append_blue_row(line, source);
+    row.set_draw_mark(1);
+    row.set_lead_in_flag(true);
+    if (source.type() == type_circle) {
+        row.set_contour_cw(false);
+        row.set_contour_ccw(false);
+    }
+}
+
+} // namespace
+
+void offset_intersection(const std::vector<offset_contour>& closed, double radius,
+                         double lead_in_length, cam_notes& notes) {
+    const sheet all(closed, radius);
+    std::vector<std::pair<edge, cam_object>> lead_ins;
+    for (const offset_contour& each : closed) {
+        if (each.path.empty())
+            continue;
+        const cam_object source = each.source.front();
+        std::vector<edge> path = join_corners(each.path, all.edges());
+
+        if (const auto touched = all.touched_by(path, each); !touched.empty()) {
+            if (!move_start_into_scrap(path, [&](point p) {
+                    return all.is_scrap(p, source.nesting_depth(), touched);
+                })) {
+                notes.add(source.contour_id(), "not cut: there is no scrap to pierce in");
+                continue;
+            }
+            notes.add(source.contour_id(),
+                      "cut into a neighbour: the gap is narrower than the tool");
+        }
+        append_path(path, source);
+        const lead_in_rules rules{lead_in_length, radius, source.contour_ccw()};
+        lead_ins.emplace_back(lead_in(path, rules, all.edges()), source);
+    }
+    for (const auto& [line, source] : lead_ins)
+        append_lead_in(line, source);
+}
+
+} // namespace ravelin

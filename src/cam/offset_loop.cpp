@@ -1,0 +1,219 @@
+#include "cam/offset_loop.h"
+
+#include "geometry/tolerances.h"
+
+namespace ravelin {
+namespace {
+
+// Two slices that were cut at one crossing end this close together.
+constexpr double stitch_reach = 3 * tolerance::coincidence;
+
+// Where the tool fits to a hair, rounding decides what crosses what. A tool that is smaller or
+// larger by this much settles it.
+constexpr double hair = tolerance::tight_fit * 2 / 3;
+
+// A smaller loop is a spot, which no controller takes for a path.
+constexpr double shortest_loop = 0.02;
+
+// The pieces before they are cut. Edge i gives place 2i, and the corner at its end place 2i + 1.
+struct raw_offset {
+    std::vector<edge> shapes;
+    std::vector<size_t> places;
+};
+
+struct slice {
+    size_t piece;
+    double from;
+    double to;
+    edge shape;
+};
+
+point beside(const edge& piece, point p, double by) {
+    return p + left_normal(piece.heading_at(p)) * by;
+}
+
+// Nothing for an arc that the offset consumes.
+std::optional<edge> moved_left(const edge& piece, double by) {
+    edge moved = piece;
+    moved.start = beside(piece, piece.start, by);
+    moved.end = beside(piece, piece.end, by);
+    if (!piece.is_arc())
+        return moved;
+    moved.radius += piece.sweep > 0 ? -by : by;
+    return moved.radius > tolerance::distance_noise ? std::optional(moved) : std::nullopt;
+}
+
+// Nothing where the moved edges meet or overlap. Where the outline doubles back, the headings do
+// not tell a spike from a crack; a crack's arc falls away later as too near.
+std::optional<edge> round_corner(const edge& before, const edge& after, double radius) {
+    const point from = beside(before, before.end, radius);
+    const point to = beside(after, after.start, radius);
+    if (distance(from, to) <= tolerance::coincidence)
+        return std::nullopt;
+    const double right_turn = turn_between(angle_of(to - after.start), angle_of(from - before.end));
+    if (right_turn > 181)
+        return std::nullopt;
+    return edge{from, to, before.end, radius, -right_turn};
+}
+
+raw_offset offset_each_edge(const std::vector<edge>& loop, double radius) {
+    raw_offset raw;
+    const auto add = [&](const std::optional<edge>& shape, size_t place) {
+        if (!shape)
+            return;
+        raw.shapes.push_back(*shape);
+        raw.places.push_back(place);
+    };
+    for (size_t i = 0; i < loop.size(); ++i) {
+        add(moved_left(loop[i], radius), 2 * i);
+        add(round_corner(loop[i], loop[(i + 1) % loop.size()], radius), 2 * i + 1);
+    }
+    return raw;
+}
+
+std::vector<slice> clear_slices(const raw_offset& raw, const edge_index& outline, double radius) {
+    constexpr double off_centre =
+        0.45; // in a symmetric part the very middle may be a special place
+    const edge_index pieces(raw.shapes);
+    std::vector<slice> slices;
+    for (size_t piece = 0; piece < raw.shapes.size(); ++piece) {
+        const std::vector<double> cuts = pieces.cuts_of(raw.shapes[piece]);
+        for (size_t i = 1; i < cuts.size(); ++i) {
+            const edge shape = raw.shapes[piece].part(cuts[i - 1], cuts[i]);
+            if (shape.length() > tolerance::distance_noise &&
+                outline.is_clear(shape.point_at(off_centre), radius - tolerance::distance_noise))
+                slices.push_back({piece, cuts[i - 1], cuts[i], shape});
+        }
+    }
+    return slices;
+}
+
+// The slices of the loop through the longest one, in order; none if there is no such loop. A path
+// only ever moves on along the outline, and skips as little as it can. A slice that dips below the
+// radius by less than the noise leads into a dead end, from which the search backs out.
+std::vector<size_t> stitch(const std::vector<slice>& slices) {
+    const size_t count = slices.size();
+    std::vector<box> starts(count);
+    size_t first = 0;
+    for (size_t i = 0; i < count; ++i) {
+        starts[i] = {slices[i].shape.start, slices[i].shape.start};
+        if (slices[i].shape.length() > slices[first].shape.length())
+            first = i;
+    }
+    const box_tree tree(starts);
+
+    // Counted from the first slice, which comes again as number `count`.
+    std::vector<size_t> steps{0};
+    std::vector<bool> is_dead_end(count + 1);
+    while (!steps.empty() && steps.back() != count) {
+        const point end = slices[(first + steps.back()) % count].shape.end;
+        size_t next = count + 1;
+        search_near(tree, {end, end}, stitch_reach, [&](size_t index) {
+            const size_t step = (index + count - first - 1) % count + 1;
+            if (step > steps.back() && !is_dead_end[step])
+                next = std::min(next, step);
+        });
+        if (next <= count) {
+            steps.push_back(next);
+        } else {
+            is_dead_end[steps.back()] = true;
+            steps.pop_back();
+        }
+    }
+    if (!steps.empty())
+        steps.pop_back();
+    for (size_t& step : steps)
+        step = (first + step) % count;
+    std::sort(steps.begin(), steps.end());
+    return steps;
+}
+
+// Slices of one piece that follow each other become one again.
+std::vector<slice> rejoined(const std::vector<slice>& slices, const std::vector<size_t>& loop,
+                            const raw_offset& raw) {
+    std::vector<slice> joined;
+    for (const size_t index : loop) {
+        const slice& next = slices[index];
+        const edge& whole = raw.shapes[next.piece];
+        if (joined.empty() || joined.back().piece != next.piece ||
+            (next.from - joined.back().to) * whole.length() > stitch_reach) {
+            joined.push_back(next);
+            continue;
+        }
+        joined.back().to = next.to;
+        joined.back().shape = whole.part(joined.back().from, next.to);
+    }
+    return joined;
+}
+
+std::vector<path_piece> with_corners_marked(const std::vector<slice>& loop, const raw_offset& raw,
+                                            size_t place_count) {
+    const size_t count = loop.size();
+    const auto place = [&](size_t i) { return raw.places[loop[i % count].piece]; };
+    std::vector<path_piece> path(count);
+    for (size_t i = 0; i < count; ++i)
+        path[i] = {loop[i].shape, place(i) % 2 == 1 && place(i + count - 1) + 1 == place(i) &&
+                                      place(i + 1) == (place(i) + 1) % place_count};
+    return path;
+}
+
+// Whether the loop passes every place where the tool fits.
+bool leaves_nothing_out(const std::vector<slice>& slices, const std::vector<size_t>& loop) {
+    if (loop.size() == slices.size())
+        return true;
+    std::vector<edge> shapes(loop.size());
+    std::transform(loop.begin(), loop.end(), shapes.begin(),
+                   [&](size_t index) { return slices[index].shape; });
+    const edge_index path(std::move(shapes));
+    return std::none_of(slices.begin(), slices.end(), [&](const slice& each) {
+        return path.is_clear(each.shape.point_at(0.5), tolerance::seam);
+    });
+}
+
+offset_result try_offset(const edge_index& outline, double radius) {
+    const raw_offset raw = offset_each_edge(outline.edges(), radius);
+    const std::vector<slice> slices = clear_slices(raw, outline, radius);
+    double length = 0;
+    for (const slice& each : slices)
+        length += each.shape.length();
+    if (length < shortest_loop)
+        return offset_failure::no_room;
+
+    const std::vector<size_t> loop = stitch(slices);
+    if (loop.empty() || !leaves_nothing_out(slices, loop))
+        return offset_failure::several_paths;
+    const std::vector<slice> pieces = rejoined(slices, loop, raw);
+    for (const slice& each : pieces)
+        if (!outline.is_clear(each.shape, radius - tolerance::resolution))
+            return offset_failure::several_paths;
+    return with_corners_marked(pieces, raw, 2 * outline.edges().size());
+}
+
+bool crosses_itself(const edge_index& outline) {
+    return std::any_of(outline.edges().begin(), outline.edges().end(), [&](const edge& piece) {
+        const std::vector<double> cuts = outline.cuts_of(piece);
+        return std::any_of(cuts.begin(), cuts.end(), [&](double t) {
+            return !piece.is_full_turn() &&
+                   std::min(t, 1 - t) * piece.length() > tolerance::meeting;
+        });
+    });
+}
+
+} // namespace
+
+offset_result offset_loop(const edge_index& outline, double radius) {
+    offset_result result = offset_failure::no_area;
+    if (std::abs(clockwise_area(outline.edges())) > tolerance::resolution * tolerance::resolution) {
+        result = try_offset(outline, radius);
+        for (const double other : {std::max(radius - hair, 0.0), radius + hair})
+            if (std::holds_alternative<offset_failure>(result))
+                if (auto retry = try_offset(outline, other);
+                    !std::holds_alternative<offset_failure>(retry))
+                    result = std::move(retry);
+    }
+    if (std::holds_alternative<offset_failure>(result) && crosses_itself(outline))
+        return offset_failure::crosses_itself;
+    return result;
+}
+
+} // namespace ravelin

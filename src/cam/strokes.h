@@ -1,0 +1,23 @@
+// The objects of the drawing as something to cut along.
+#pragma once
+
+#include "geometry/edge.h"
+
+namespace ravelin {
+
+// The shape of one drawing row, from the row's start to its end. A curve has many edges.
+struct stroke {
+    int row = 0;
+    std::vector<edge> edges;
+    double length = 0;
+    bool is_ring = false; // a circle, an ellipse or a full turn: it has no ends
+
+    point start() const { return edges.front().start; }
+    point end() const { return edges.back().end; }
+};
+
+// Of every committed row that has a length, in row order. An object beyond the reach of any
+// machine is refused.
+std::vector<stroke> drawing_strokes();
+
+} // namespace ravelin

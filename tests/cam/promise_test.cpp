@@ -1,0 +1,273 @@
+// Whatever is drawn, the program cuts it to size or says why not.
+#include "support/cam_test.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace ravelin {
+namespace {
+
+using testing::IsEmpty;
+
+figure gear(int teeth, double root, double tip) {
+    std::vector<vertex> vertices;
+    const double pitch = 360.0 / teeth;
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        const auto add = [&](double radius, double at, double sweep) {
+            const point p = polar(radius, (tooth + at) * pitch);
+            vertices.push_back({p.x, p.y, sweep});
+        };
+        add(root, 0, 15);
+        add(tip, 0.2, 0.25 * pitch);
+        add(tip, 0.45, 15);
+        add(root, 0.65, 0.35 * pitch);
+    }
+    return polygon_of(vertices);
+}
+
+figure regular_polygon(int corners, double radius, double inner_radius) {
+    std::vector<vertex> vertices;
+    for (int i = 0; i < corners; ++i) {
+        const point p = polar(i % 2 == 0 ? radius : inner_radius, 360.0 * i / corners);
+        vertices.push_back({p.x, p.y});
+    }
+    return polygon_of(vertices);
+}
+
+figure slot(point from, double length, double width) {
+    return polygon_of({{from.x, from.y},
+                       {from.x + length, from.y, 180},
+                       {from.x + length, from.y + width},
+                       {from.x, from.y + width, 180}});
+}
+
+figure notched_plate(double notch) {
+    return polygon_of(
+        {{0, 0}, {20, 0}, {20, 10}, {20 + notch, 10}, {20 + notch, 0}, {50, 0}, {50, 30}, {0, 30}});
+}
+
+// All of them can be cut with a tool 2 wide.
+std::map<std::string, part> real_parts() {
+    const figure plate = rectangle_of({-60, -60}, {60, 60});
+    const figure crescent = polygon_of({{0, -20, 250}, {0, 20, -170}});
+    const figure thin_ellipse = {{type_ellipse, {{0, 0}, {40, 0}, {0, 2}}}};
+    return {
+        {"plate at the origin", {rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)}},
+        {"bolt holes",
+         {rectangle_of({0, 0}, {80, 40}, 5), circle_of({10, 10}, 3), circle_of({70, 10}, 2),
+          circle_of({40, 20}, 1.1)}},
+        {"slots",
+         {plate, slot({0, 0}, 30, 6), slot({0, 10}, 30, 2.2), rectangle_of({0, 20}, {30, 23})}},
+        {"fillets around the tool's radius",
+         {plate, rectangle_of({0, 0}, {20, 10}, 0.4), rectangle_of({0, 15}, {20, 25}, 1),
+          rectangle_of({0, 30}, {20, 40}, 1.01)}},
+        {"small chamfer in a hole",
+         {plate, polygon_of({{0.2, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0.2}})}},
+        {"hexagon nut", {regular_polygon(6, 30, 30), regular_polygon(6, 8, 8)}},
+        {"stars", {regular_polygon(14, 90, 20), regular_polygon(10, 15, 5)}},
+        {"needle", {polygon_of({{0, 0}, {100, 2}, {0, 4}})}},
+        {"gear", {gear(18, 30, 36), circle_of({}, 6)}},
+        {"fine gear and ring gear", {gear(60, 40, 42), gear(12, 15, 20)}},
+        {"crescent", {crescent}},
+        {"crescent hole", {plate, crescent}},
+        {"horn", {polygon_of({{0, 0, 180}, {40, 0, -180}, {20, 0, -180}})}},
+        {"half disc and a circle of two arcs",
+         {polygon_of({{-30, 0, 180}, {30, 0}}), polygon_of({{-5, -12, 180}, {5, -12, 180}})}},
+        {"hole near the rim", {circle_of({}, 100), circle_of(polar(96.8, 5), 3)}},
+        {"islands",
+         {plate, circle_of({}, 50), rectangle_of({-30, -30}, {30, 30}, 4), circle_of({}, 25),
+          regular_polygon(6, 21, 21), circle_of({}, 4)}},
+        {"tightly spaced",
+         {rectangle_of({0, 0}, {20, 20}), rectangle_of({22.1, 0}, {42, 20}),
+          rectangle_of({0, 22.5}, {42, 40}), circle_of({54.5, 10}, 10),
+          polygon_of({{-40, 5}, {-2.5, 10}, {-40, 15}})}},
+        {"notch narrower than the tool", {notched_plate(1.5)}},
+        {"notch as wide as the tool", {notched_plate(2)}},
+        {"ellipses", {{{type_ellipse, {{0, 0}, {60, 0}, {0, 25}}}}, thin_ellipse}},
+        {"thin ellipse", {thin_ellipse}},
+        {"splines",
+         {{{type_line, {{-50, -40}, {70, -40}}},
+           {type_bezier, {{70, -40}, {120, 90}, {-10, 10}, {-50, 60}}},
+           {type_line, {{-50, 60}, {-50, -40}}}},
+          spline_through({{-20, -20}, {20, -25}, {5, -5}, {15, 15}, {-25, 10}})}},
+    };
+}
+
+class Promise : public cam_test {
+protected:
+    QStringList faults_of(const part& figures, std::mt19937* shuffle = nullptr,
+                          bool after_saving = false) {
+        start("action_new_file");
+        const std::vector<int> rows = draw_part(figures, shuffle);
+        if (after_saving)
+            save_and_open();
+        return faults_in_cutting(figures, rows);
+    }
+
+    void save_and_open() {
+        for (const cad_object row : committed_rows())
+            for (int column = 0; column < double_columns; ++column)
+                row.set_double_column(
+                    column, QString::number(row.double_column(column), 'g', 6).toDouble());
+    }
+};
+
+TEST_F(Promise, HoldsForRealPartsHoweverTheyAreDrawn) {
+    std::mt19937 random(1);
+    for (const auto& [name, figures] : real_parts()) {
+        SCOPED_TRACE(name);
+        const part far = placed(figures, 1 + random() % 359, {2345.678, -1234.567});
+        for (const auto& [drawn, shuffle, saved] :
+             {std::tuple(figures, false, false), std::tuple(figures, true, true),
+              std::tuple(far, true, false), std::tuple(far, true, true)}) {
+            EXPECT_THAT(faults_of(drawn, shuffle ? &random : nullptr, saved), IsEmpty()) << saved;
+            EXPECT_EQ(status_line().trimmed(), "mode cam");
+        }
+    }
+}
+
+TEST_F(Promise, ARealControllerAcceptsThePrograms) {
+    if (QStandardPaths::findExecutable("rs274").isEmpty())
+        GTEST_SKIP() << "rs274 is not installed";
+    std::mt19937 random(2);
+    double x = 0;
+    for (const auto& [name, figures] : real_parts())
+        draw_part(placed(figures, random() % 360, {x += 300, 1000}), &random);
+    add_line({0, 0}, {10.1, 0.1});
+    add_arc({20.8, 0.6}, 10, 0, 180); // its end meets the line's only by the whole millimetre
+    save_and_open();
+    produce();
+
+    QProcess controller;
+    controller.setProcessChannelMode(QProcess::MergedChannels);
+    controller.start("rs274", {"-g", "gcode_preview.txt"});
+    ASSERT_TRUE(controller.waitForFinished(120000));
+    const QString output = controller.readAll();
+    EXPECT_EQ(controller.exitCode(), 0) << output.right(500).toStdString();
+    EXPECT_THAT(output.right(500), says("PROGRAM_END"));
+}
+
+TEST_F(Promise, WhatHasNoPathIsNamedAndTheRestIsCut) {
+    const figure dumbbell = polygon_of({{10, 10, -350}, {10, 11}, {20, 11, -350}, {20, 10}});
+    const figure keyhole = polygon_of(
+        {{200, 0}, {220, 0}, {220, 5, -350}, {221, 5}, {221, 0}, {240, 0}, {240, 40}, {200, 40}});
+    EXPECT_THAT(faults_of({rectangle_of({-20, -20}, {100, 50}), circle_of({60, 20}, 0.9), dumbbell,
+                           rectangle_of({70, 10}, {90, 11.5}), keyhole}),
+                IsEmpty());
+    EXPECT_EQ(status_line(), "mode cam contours 3, 5 not cut: the tool cannot pass a narrow place; "
+                             "contours 1, 4 not cut: the tool does not fit inside");
+
+    start("action_new_file");
+    draw_part({polygon_of({{0, 0}, {40, 30}, {40, 0}, {0, 20}}),
+               polygon_of({{60, 0}, {70, 0}, {90, 0}})});
+    EXPECT_THAT(read_burns(produce()), IsEmpty());
+    EXPECT_EQ(status_line(), "mode cam contour 1 not cut: the outline crosses itself; "
+                             "contour 2 not cut: the outline encloses nothing");
+}
+
+// ---- Random outlines ----
+
+class outline_maker {
+public:
+    explicit outline_maker(int seed) : random(seed) {}
+
+    double between(double low, double high) {
+        return std::uniform_real_distribution(low, high)(random);
+    }
+
+    figure simple_figure() {
+        for (;;) {
+            const int kind = random() % 5;
+            figure sides = kind == 0 ? skyline() : kind == 1 ? blob() : star(kind);
+            if (is_simple(sides))
+                return sides;
+        }
+    }
+
+    std::mt19937 random;
+
+private:
+    std::vector<point> around(int count, double roughness) {
+        const double size = between(3, 40);
+        std::vector<point> points;
+        for (int i = 0; i < count; ++i)
+            points.push_back(
+                polar(size * between(1 - roughness, 1), (i + between(0, 0.99)) * 360 / count));
+        return points;
+    }
+
+    // Of a few lines, of lines and arcs, or of many short lines.
+    figure star(int kind) {
+        const bool is_rough = kind == 4;
+        std::vector<vertex> vertices;
+        for (const point p : around(is_rough ? 50 + random() % 200 : 3 + random() % 14,
+                                    between(0, is_rough ? 0.1 : 0.9)))
+            vertices.push_back({p.x, p.y, kind == 3 && random() % 2 ? between(-200, 200) : 0});
+        return polygon_of(vertices);
+    }
+
+    figure blob() { return spline_through(around(3 + random() % 8, 0.8)); }
+
+    // On a grid of half millimetres, where gaps are exactly as wide as a tool and arcs tangent.
+    figure skyline() {
+        const auto halves = [&](int most) { return (1 + random() % most) * 0.5; };
+        std::vector<vertex> vertices{{0, -halves(8)}};
+        double x = 0;
+        for (int tower = 2 + random() % 8; tower > 0; --tower) {
+            const double height = halves(12);
+            if (height != vertices.back().y)
+                vertices.push_back({x, height});
+            vertices.back().sweep = std::array{0, 0, 180, -180, 90, -90}[random() % 6];
+            vertices.push_back({x += halves(8), height});
+        }
+        vertices.push_back({x, vertices.front().y});
+        return polygon_of(vertices);
+    }
+};
+
+// RAVELIN_SEEDS=first,count tries other outlines, or more.
+TEST_F(Promise, HoldsForRandomOutlinesAndHoles) {
+    const QString seeds = qEnvironmentVariable("RAVELIN_SEEDS", "0,120");
+    const int first = seeds.section(',', 0, 0).toInt();
+    for (int seed = first; seed < first + seeds.section(',', 1).toInt(); ++seed) {
+        outline_maker maker(seed);
+        part figures{maker.simple_figure()};
+        if (seed % 2 == 1)
+            figures.push_back(rectangle_of({-150, -150}, {150, 150}));
+        if (seed % 3 > 0)
+            figures = placed(figures, maker.between(0, 360), polar(maker.between(0, 800), seed));
+        use_tool(std::array{0.0, 0.2, 1.0, 2.0, 3.0, maker.between(0, 8)}[maker.random() % 6]);
+        use_lead_in(std::array{0, 2, 5, 5, 20}[maker.random() % 5]);
+        EXPECT_THAT(faults_of(figures, &maker.random, seed % 5 == 0), IsEmpty()) << "seed " << seed;
+    }
+}
+
+TEST_F(Promise, DamagedRowsGiveAProgramOfFiniteNumbers) {
+    const std::vector<double> extremes{0, 1e-300, 1e-9, 1e-3, 0.03, 1, 360, 9e6, 1e300};
+    const QString seeds = qEnvironmentVariable("RAVELIN_SEEDS", "0,60");
+    const int first = seeds.section(',', 0, 0).toInt();
+    for (int seed = first; seed < first + seeds.section(',', 1).toInt(); ++seed) {
+        SCOPED_TRACE(seed);
+        outline_maker maker(seed);
+        start("action_new_file");
+        draw_part({maker.simple_figure(), maker.simple_figure(), circle_of({}, 5)});
+        const size_t range = 3 + seed % (extremes.size() - 2);
+        for (int damaged = 0; damaged < 12; ++damaged) {
+            const cad_object row = damaged % 2
+                                       ? add_object(static_cast<object_type>(maker.random() % 9))
+                                       : cad_object(maker.random() % cad_counter);
+            for (int column = 0; column < double_columns; ++column) {
+                if (maker.random() % 3 == 0)
+                    row.set_double_column(column, extremes[maker.random() % range] *
+                                                      (maker.random() % 2 ? 1 : -1));
+                row.set_int_column(10 + column % 20, maker.random() % 3);
+            }
+        }
+        use_tool(extremes[maker.random() % extremes.size()]);
+        use_lead_in(extremes[maker.random() % extremes.size()]);
+        EXPECT_NO_THROW(read_burns(produce()));
+    }
+}
+
+} // namespace
+} // namespace ravelin

@@ -1,0 +1,290 @@
+#include "support/gcode_judge.h"
+
+#include <QRegularExpression>
+#include <geos_c.h>
+
+#include <map>
+#include <memory>
+
+namespace ravelin {
+namespace {
+
+constexpr double accuracy = 0.02;
+
+// ---- The machine ----
+
+std::map<QChar, double> words_of(const QString& line) {
+    static const QRegularExpression plain(R"(^[A-Z]-?\d+(\.\d+)?$)");
+    std::map<QChar, double> words;
+    for (const QString& word : line.split(' ')) {
+        if (!plain.match(word).hasMatch() || word.mid(1) == "-0.000")
+            throw std::runtime_error("bad word in " + line.toStdString());
+        words[word[0]] = word.mid(1).toDouble();
+    }
+    return words;
+}
+
+// An arc that ends where it starts is a full circle.
+void add_arc_points(std::vector<point>& points, point center, point end, bool is_clockwise) {
+    const point start = points.back();
+    const double radius = distance(center, start);
+    if (radius < 0.002 || std::abs(distance(center, end) - radius) > 0.005)
+        throw std::runtime_error("an arc ends off its circle");
+    const double sense = is_clockwise ? -1 : 1;
+    double sweep = sense * (angle_of(end - center) - angle_of(start - center));
+    if (sweep <= 0)
+        sweep += 360;
+    const int steps = 1 + static_cast<int>(to_radians(sweep) * std::sqrt(radius / 0.008));
+    for (int step = 1; step < steps; ++step)
+        points.push_back(rotated(start, sense * sweep * step / steps, center));
+}
+
+// ---- The measures ----
+
+GEOSContextHandle_t geos() {
+    static GEOSContextHandle_t context = GEOS_init_r();
+    return context;
+}
+
+using geometry = std::shared_ptr<GEOSGeometry>;
+
+geometry own(GEOSGeometry* made) {
+    if (!made)
+        throw std::runtime_error("GEOS failed");
+    return {made, [](GEOSGeometry* done) { GEOSGeom_destroy_r(geos(), done); }};
+}
+
+GEOSCoordSequence* sequence_of(const std::vector<point>& points) {
+    GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos(), points.size(), 2);
+    for (size_t i = 0; i < points.size(); ++i)
+        GEOSCoordSeq_setXY_r(geos(), sequence, i, points[i].x, points[i].y);
+    return sequence;
+}
+
+geometry spot(point p) { return own(GEOSGeom_createPointFromXY_r(geos(), p.x, p.y)); }
+
+geometry polyline(const std::vector<point>& points) {
+    if (points.size() == 2 && points[0] == points[1])
+        return spot(points[0]);
+    return own(GEOSGeom_createLineString_r(geos(), sequence_of(points)));
+}
+
+geometry area_within(const std::vector<point>& ring) {
+    return own(GEOSGeom_createPolygon_r(
+        geos(), GEOSGeom_createLinearRing_r(geos(), sequence_of(ring)), nullptr, 0));
+}
+
+class indexed {
+public:
+    explicit indexed(geometry shape)
+        : shape_(std::move(shape)),
+          index_(GEOSPrepare_r(geos(), shape_.get()), [](const GEOSPreparedGeometry* done) {
+              GEOSPreparedGeom_destroy_r(geos(), done);
+          }) {}
+
+    const geometry& shape() const { return shape_; }
+
+    double distance_to(const geometry& other) const {
+        double result = -1;
+        GEOSPreparedDistance_r(geos(), index_.get(), other.get(), &result);
+        return result;
+    }
+
+    bool contains(point p) const {
+        return GEOSPreparedContains_r(geos(), index_.get(), spot(p).get()) == 1;
+    }
+
+private:
+    geometry shape_;
+    std::shared_ptr<const GEOSPreparedGeometry> index_;
+};
+
+// The rings around the area grown by that much, or shrunk for a negative distance.
+std::vector<std::vector<point>> rings_at(const geometry& area, double distance) {
+    const geometry grown = own(GEOSBuffer_r(geos(), area.get(), distance, 32));
+    const geometry boundary = own(GEOSBoundary_r(geos(), grown.get()));
+    std::vector<std::vector<point>> rings;
+    for (int i = 0;
+         !GEOSisEmpty_r(geos(), grown.get()) && i < GEOSGetNumGeometries_r(geos(), boundary.get());
+         ++i) {
+        const GEOSGeometry* ring = GEOSGetGeometryN_r(geos(), boundary.get(), i);
+        std::vector<point>& points = rings.emplace_back(GEOSGeomGetNumPoints_r(geos(), ring));
+        for (size_t k = 0; k < points.size(); ++k)
+            GEOSCoordSeq_getXY_r(geos(), GEOSGeom_getCoordSeq_r(geos(), ring), k, &points[k].x,
+                                 &points[k].y);
+    }
+    return rings;
+}
+
+// ---- The promise ----
+
+struct outline {
+    explicit outline(const figure& sides)
+        : points(trace(sides)), edge(polyline(points)), area(area_within(points)) {
+        for (const side& shape : sides)
+            if (shape.type != type_circle && shape.type != type_ellipse)
+                corners.push_back(shape.points[shape.type == type_hermite ? 1 : 0]);
+    }
+
+    bool has_corner_within(double reach, point p) const {
+        return std::any_of(corners.begin(), corners.end(),
+                           [&](point corner) { return distance(corner, p) <= reach; });
+    }
+
+    double scrap_side() const { return depth % 2 == 0 ? 1 : -1; }
+
+    std::vector<point> points;
+    std::vector<point> corners;
+    indexed edge;
+    indexed area;
+    int depth = 0;
+};
+
+QString told(const char* what, point where) {
+    return QString::asprintf("%s at (%.3f, %.3f)", what, where.x, where.y);
+}
+
+bool is_named(int contour, const QString& status) {
+    return status.contains(
+        QRegularExpression(QString(R"(\b%1\b[\d, ]* not cut: \w)").arg(contour)));
+}
+
+bool surely_has_a_path(const outline& figure, double radius) {
+    for (const double tool : {radius - accuracy, radius, radius + accuracy})
+        if (rings_at(figure.area.shape(), figure.scrap_side() * std::max(tool, 0.0)).size() != 1)
+            return false;
+    return true;
+}
+
+QString fault_of_path(const outline& figure, const std::vector<point>& points, double radius) {
+    const indexed path(polyline(points));
+    if (points.front() != points.back())
+        return told("the path is not closed", points.back());
+    if (figure.edge.distance_to(path.shape()) < radius - accuracy)
+        return "the path comes too near";
+    if (radius > accuracy && figure.area.contains(points.front()) != (figure.scrap_side() < 0))
+        return "the path is on the wrong side";
+
+    double area = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        area += cross(points[i - 1] - points[0], points[i] - points[0]);
+        for (const point p : {points[i], midpoint(points[i - 1], points[i])})
+            if (figure.edge.distance_to(spot(p)) > radius + accuracy &&
+                !figure.has_corner_within(10 * radius + accuracy, p))
+                return told("the path strays", p);
+    }
+    if (area * figure.scrap_side() > 0.1)
+        return "the path runs the wrong way round";
+
+    // A slightly larger tool, so that the places where it fits are beyond doubt. GEOS simplifies
+    // an outline before it grows it, so each point's own distance is measured.
+    for (const auto& ring :
+         rings_at(figure.area.shape(), figure.scrap_side() * (radius + accuracy))) {
+        for (const point p : ring) {
+            const double off_edge = figure.edge.distance_to(spot(p));
+            if (off_edge > radius + accuracy / 2 &&
+                path.distance_to(spot(p)) > off_edge - radius + accuracy &&
+                !figure.has_corner_within(off_edge + accuracy, p))
+                return told("the path misses a place where the tool fits", p);
+        }
+    }
+    return {};
+}
+
+QString fault_of_lead_in(const cutting_job& job, const std::vector<outline>& figures,
+                         const burn& cut) {
+    const point pierce = cut.points[0];
+    if (distance(pierce, cut.points[1]) > job.lead_in + accuracy)
+        return told("the lead-in is too long", pierce);
+    const geometry lead_in = polyline({pierce, cut.points[1]});
+    int around = 0;
+    double room = HUGE_VAL;
+    for (const outline& figure : figures) {
+        if (figure.edge.distance_to(lead_in) < job.radius - accuracy)
+            return told("the lead-in comes too near", pierce);
+        around += figure.area.contains(pierce);
+        room = std::min(room, figure.edge.distance_to(spot(pierce)));
+    }
+    return around % 2 == 1 && room > accuracy ? told("the pierce is in a part", pierce) : QString();
+}
+
+QString fault_of_figure(const cutting_job& job, const std::vector<outline>& figures, size_t index,
+                        const std::vector<burn>& burns, const QString& status) {
+    const auto is_its = [&](const burn& cut) { return cut.contour == job.contours[index]; };
+    const auto cut = std::find_if(burns.begin(), burns.end(), is_its);
+    if (is_named(job.contours[index], status) != (cut == burns.end()))
+        return "it must be either cut or named";
+    if (cut == burns.end())
+        return surely_has_a_path(figures[index], job.radius) ? "refused: " + status : QString();
+    if (std::count_if(burns.begin(), burns.end(), is_its) != 1 || !cut->is_closed ||
+        cut->points.size() < 3 || cut->depth != figures[index].depth)
+        return "it is not cut once, as a closed contour of its depth";
+    const QString fault =
+        fault_of_path(figures[index], {cut->points.begin() + 1, cut->points.end()}, job.radius);
+    return fault.isEmpty() ? fault_of_lead_in(job, figures, *cut) : fault;
+}
+
+} // namespace
+
+std::vector<burn> read_burns(const QString& program) {
+    static const QRegularExpression header(R"(^\((Open|Closded) .* : (\d+) Depth:(\d)\)$)");
+    static const QRegularExpression move(R"(^G[0-3] )");
+    std::vector<burn> burns;
+    burn block;
+    point torch;
+    bool is_on = false;
+    for (const QString& line : program.split('\n')) {
+        if (const auto match = header.match(line); match.hasMatch()) {
+            block = {match.captured(2).toInt(),
+                     match.captured(3).toInt(),
+                     match.captured(1) != "Open",
+                     {}};
+        } else if (line.startsWith("M3 ")) {
+            burns.push_back(block);
+            burns.back().points = {torch};
+            is_on = true;
+        } else if (line.startsWith("M5")) {
+            is_on = false;
+        } else if (move.match(line).hasMatch()) {
+            auto words = words_of(line);
+            if ((words['G'] == 0) == is_on)
+                throw std::runtime_error("the torch is in the wrong state at " +
+                                         line.toStdString());
+            const point end = words.count('X') ? point{words['X'], words['Y']} : torch;
+            if (words['G'] >= 2)
+                add_arc_points(burns.back().points, torch + point{words['I'], words['J']}, end,
+                               words['G'] == 2);
+            if (is_on && (words.count('X') || words['G'] >= 2))
+                burns.back().points.push_back(end);
+            torch = end;
+        }
+    }
+    return burns;
+}
+
+bool is_simple(const figure& sides) {
+    return GEOSisValid_r(geos(), area_within(trace(sides)).get()) == 1;
+}
+
+QStringList broken_promises(const cutting_job& job, const QString& program, const QString& status) {
+    std::vector<outline> figures(job.figures.begin(), job.figures.end());
+    for (outline& inner : figures)
+        for (const outline& outer : figures)
+            inner.depth += &inner != &outer && outer.area.contains(inner.points.front());
+
+    const std::vector<burn> burns = read_burns(program);
+    QStringList faults;
+    for (size_t i = 0; i < figures.size(); ++i)
+        if (const QString fault = fault_of_figure(job, figures, i, burns, status); !fault.isEmpty())
+            faults.append(QString("figure %1: %2").arg(i).arg(fault));
+    if (!std::is_sorted(burns.begin(), burns.end(),
+                        [](const burn& a, const burn& b) { return a.depth > b.depth; }))
+        faults.append("an outer contour is cut before an inner one");
+    if (burns.size() > figures.size())
+        faults.append("more is cut than was drawn");
+    if (burns.size() == figures.size() && status.trimmed() != "mode cam")
+        faults.append("needless remark: " + status);
+    return faults;
+}
+
+} // namespace ravelin

@@ -1,0 +1,38 @@
+// Reads a G-code program as a machine would, and measures with GEOS what it does to the plate.
+// It shares no geometry with the CAM stages.
+#pragma once
+
+#include "support/parts.h"
+
+#include <QStringList>
+
+namespace ravelin {
+
+// From torch on to torch off.
+struct burn {
+    int contour = 0;
+    int depth = 0;
+    bool is_closed = false;
+    std::vector<point> points; // from the pierce on; arcs as short lines
+};
+
+// Throws where a machine would stop: a word that is no number, an arc that ends off its circle.
+std::vector<burn> read_burns(const QString& program);
+
+// Whether the figure is a simple closed curve.
+bool is_simple(const figure& sides);
+
+struct cutting_job {
+    part figures; // they neither cross nor come nearer each other than the tool is wide
+    std::vector<int> contours; // the number of each
+    double radius = 0;
+    double lead_in = 0;
+};
+
+// Every way in which the program and the status line break the promise of the CAM run: each figure
+// is cut once, inner ones first, on its scrap side, a radius from its edge wherever the tool fits
+// and never nearer, from a pierce in the scrap. Only a figure that has no such path may be left
+// uncut, and then it is named.
+QStringList broken_promises(const cutting_job& job, const QString& program, const QString& status);
+
+} // namespace ravelin

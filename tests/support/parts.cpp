@@ -1,0 +1,142 @@
+#include "support/parts.h"
+
+#include "support/objects.h"
+
+namespace ravelin {
+namespace {
+
+cubic cubic_of(const side& curve) {
+    return {curve.points[0], curve.points[1], curve.points[2], curve.points[3]};
+}
+
+cad_object draw_side(const side& shape) {
+    const std::vector<point>& p = shape.points;
+    if (shape.type == type_line)
+        return add_line(p[0], p[1]);
+    if (shape.type == type_circle)
+        return add_circle(p[0], distance(p[0], p[1]));
+    if (shape.type == type_ellipse) {
+        const cad_object row = add_ellipse(p[0], distance(p[0], p[1]), distance(p[0], p[2]));
+        row.set_angle_start(angle_of(p[1] - p[0]));
+        return row;
+    }
+    if (shape.type != type_arc)
+        return add_curve(shape.type, cubic_of(shape));
+    const cad_object row = add_object(type_arc);
+    row.set_arc(arc_through(p[0], p[1], p[2]).value());
+    row.set_start_point(p[0]);
+    row.set_end_point(p[2]);
+    return row;
+}
+
+point point_on(const side& shape, double t) {
+    const std::vector<point>& p = shape.points;
+    switch (shape.type) {
+    case type_line:
+        return interpolate(p[0], p[1], t);
+    case type_circle:
+        return rotated(p[1], 360 * t, p[0]);
+    case type_ellipse:
+        return p[0] + (p[1] - p[0]) * std::cos(2 * pi * t) + (p[2] - p[0]) * std::sin(2 * pi * t);
+    case type_arc: {
+        const circular_arc bow = arc_through(p[0], p[1], p[2]).value();
+        const double sense = cross(p[1] - p[0], p[2] - p[0]) > 0 ? 1 : -1;
+        return rotated(p[0], sense * bow.sweep() * t, bow.center);
+    }
+    case type_bezier:
+        return bezier_point(cubic_of(shape), t);
+    default:
+        return catmull_rom_point(cubic_of(shape), t);
+    }
+}
+
+void trace_between(const side& shape, double from, double to, std::vector<point>& points) {
+    const point start = point_on(shape, from);
+    const double middle = (from + to) / 2;
+    const bool is_fine = shape.type == type_line ||
+                         (to - from < 0.05 && distance(midpoint(start, point_on(shape, to)),
+                                                       point_on(shape, middle)) < 0.001);
+    if (is_fine) {
+        points.push_back(start);
+        return;
+    }
+    trace_between(shape, from, middle, points);
+    trace_between(shape, middle, to, points);
+}
+
+} // namespace
+
+figure polygon_of(const std::vector<vertex>& vertices) {
+    figure sides;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const vertex& next = vertices[(i + 1) % vertices.size()];
+        const point a{vertices[i].x, vertices[i].y};
+        const point b{next.x, next.y};
+        const double bulge = std::tan(to_radians(vertices[i].sweep / 4)) / 2;
+        sides.push_back(bulge == 0
+                            ? side{type_line, {a, b}}
+                            : side{type_arc, {a, midpoint(a, b) - left_normal(b - a) * bulge, b}});
+    }
+    return sides;
+}
+
+figure rectangle_of(point low, point high, double corner_radius) {
+    const double r = corner_radius;
+    if (r == 0)
+        return polygon_of({{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}});
+    return polygon_of({{low.x + r, low.y},
+                       {high.x - r, low.y, 90},
+                       {high.x, low.y + r},
+                       {high.x, high.y - r, 90},
+                       {high.x - r, high.y},
+                       {low.x + r, high.y, 90},
+                       {low.x, high.y - r},
+                       {low.x, low.y + r, 90}});
+}
+
+figure circle_of(point center, double radius) {
+    return {{type_circle, {center, center + point{radius, 0}}}};
+}
+
+figure spline_through(const std::vector<point>& points) {
+    const auto at = [&](size_t i) { return points[i % points.size()]; };
+    figure sides;
+    for (size_t i = 0; i < points.size(); ++i)
+        sides.push_back({type_hermite, {at(i), at(i + 1), at(i + 2), at(i + 3)}});
+    return sides;
+}
+
+part placed(part figures, double degrees, point shift) {
+    for (figure& sides : figures)
+        for (side& shape : sides)
+            for (point& p : shape.points)
+                p = rotated(p, degrees) + shift;
+    return figures;
+}
+
+std::vector<int> draw_part(const part& figures, std::mt19937* shuffle) {
+    std::vector<std::pair<side, size_t>> all;
+    for (size_t i = 0; i < figures.size(); ++i)
+        for (const side& shape : figures[i])
+            all.emplace_back(shape, i);
+    if (shuffle)
+        std::shuffle(all.begin(), all.end(), *shuffle);
+
+    std::vector<int> rows(figures.size());
+    for (auto& [shape, owner] : all) {
+        if (shuffle && (*shuffle)() % 2 == 0 && figures[owner].size() > 1)
+            std::reverse(shape.points.begin(), shape.points.end());
+        rows[owner] = draw_side(shape).id();
+    }
+    return rows;
+}
+
+std::vector<point> trace(const figure& sides) {
+    std::vector<point> points;
+    for (const side& shape : sides)
+        trace_between(shape, 0, 1, points);
+    points.push_back(points.front());
+    return points;
+}
+
+} // namespace ravelin
