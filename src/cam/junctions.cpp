@@ -34,9 +34,13 @@ public:
         }
         const std::vector<int> places = join_coincident(ends);
         join_nearest(places, tolerance::meeting, [&](int end, int other) {
+            const double length = strokes_[stroke_of(end)].length;
+            const double apart = distance(at(end), at(other));
             // A stroke much longer than the gap between its ends has come round to close.
-            return other != opposite(end) ||
-                   strokes_[stroke_of(end)].length > 2 * distance(at(end), at(other));
+            if (other == opposite(end))
+                return length > 2 * apart;
+            // The free end of a chain of tiny strokes must not meet the joints behind it.
+            return length > 2 * tolerance::meeting || apart < distance(at(end), at(opposite(end))) * 0.9;
         });
         join_nearest(free_among(places), coarse_cell_diagonal, [&](int end, int other) {
             return junction(other) != junction(opposite(end)) &&
@@ -115,8 +119,7 @@ private:
         const box_tree tree(boxes);
 
         for (const int end : free) {
-            // The free end of a chain of tiny strokes must not meet the joints behind it.
-            double reach = std::min(limit, reach_of(end, limit));
+            double reach = limit;
             std::optional<int> nearest;
             search_near(tree, {at(end), at(end)}, reach, [&](int index) {
                 const int other = ends[index];
@@ -129,11 +132,6 @@ private:
             if (nearest)
                 join(end, *nearest);
         }
-    }
-
-    double reach_of(int end, double limit) const {
-        const double length = strokes_[stroke_of(end)].length;
-        return length <= tolerance::meeting && !is_free_[opposite(end)] ? length / 2 : limit;
     }
 
     const std::vector<stroke>& strokes_;

@@ -11,13 +11,21 @@ struct approach {
     double length = 0;
 };
 
+// The angle that the path leaves free on its left. Where it doubles back, that may be none.
+double opening_at_start(const std::vector<edge>& path) {
+    const point start = path.front().start;
+    const double angle = turn_between(angle_of(path.front().heading_at(start)),
+                                      angle_of(-path.back().heading_at(start)));
+    return angle > 358 ? 0 : angle;
+}
+
 class pierce_search {
 public:
     pierce_search(const std::vector<edge>& path, const lead_in_rules& rules,
                   const edge_index& contours)
         : rules_(rules), contours_(contours), start_(path.front().start),
           heading_(path.front().heading_at(start_)),
-          opening_(turn_between(angle_of(heading_), angle_of(-path.back().heading_at(start_)))) {}
+          opening_(opening_at_start(path)) {}
 
     edge cut_from(approach way) const {
         return {start_ + rotated(heading_, way.angle) * way.length, start_};
@@ -74,7 +82,7 @@ private:
     const edge_index& contours_;
     point start_;
     point heading_;
-    double opening_; // the angle that the path leaves free on its left
+    double opening_;
     approach best_;
     double best_room_ = 0;
 };

@@ -43,15 +43,21 @@ std::optional<edge> moved_left(const edge& piece, double by) {
     return moved.radius > tolerance::distance_noise ? std::optional(moved) : std::nullopt;
 }
 
-// Nothing where the moved edges meet or overlap. Where the outline doubles back, the headings do
-// not tell a spike from a crack; a crack's arc falls away later as too near.
+// Where the outline doubles back, only the bends of its edges tell a spike from a crack.
+bool is_spike(const edge& before, const edge& after) {
+    const double step = std::min(before.length(), after.length()) / 2;
+    const point behind = before.point_at(1 - step / before.length());
+    return side_of({before.end, behind}, after.point_at(step / after.length())) >= -tolerance::rounding;
+}
+
+// Nothing where the moved edges meet or overlap.
 std::optional<edge> round_corner(const edge& before, const edge& after, double radius) {
     const point from = beside(before, before.end, radius);
     const point to = beside(after, after.start, radius);
     if (distance(from, to) <= tolerance::coincidence)
         return std::nullopt;
     const double right_turn = turn_between(angle_of(to - after.start), angle_of(from - before.end));
-    if (right_turn > 181)
+    if (std::abs(right_turn - 180) < 2 ? !is_spike(before, after) : right_turn > 180)
         return std::nullopt;
     return edge{from, to, before.end, radius, -right_turn};
 }
@@ -147,13 +153,18 @@ std::vector<slice> rejoined(const std::vector<slice>& slices, const std::vector<
 }
 
 std::vector<path_piece> with_corners_marked(const std::vector<slice>& loop, const raw_offset& raw,
-                                            size_t place_count) {
+                                            const std::vector<edge>& outline) {
     const size_t count = loop.size();
     const auto place = [&](size_t i) { return raw.places[loop[i % count].piece]; };
+    const auto is_whole_corner = [&](size_t i) {
+        return place(i) % 2 == 1 && place(i + count - 1) + 1 == place(i) &&
+               place(i + 1) == (place(i) + 1) % (2 * outline.size());
+    };
+    // Such tiny edges stand for the tip of a curve, which is round.
+    const auto is_tiny = [&](size_t i) { return outline[place(i) / 2].length() < tolerance::seam; };
     std::vector<path_piece> path(count);
     for (size_t i = 0; i < count; ++i)
-        path[i] = {loop[i].shape, place(i) % 2 == 1 && place(i + count - 1) + 1 == place(i) &&
-                                      place(i + 1) == (place(i) + 1) % place_count};
+        path[i] = {loop[i].shape, is_whole_corner(i) && !(is_tiny(i) && is_tiny(i + 1))};
     return path;
 }
 
@@ -186,7 +197,7 @@ offset_result try_offset(const edge_index& outline, double radius) {
     for (const slice& each : pieces)
         if (!outline.is_clear(each.shape, radius - tolerance::resolution))
             return offset_failure::several_paths;
-    return with_corners_marked(pieces, raw, 2 * outline.edges().size());
+    return with_corners_marked(pieces, raw, outline.edges());
 }
 
 bool crosses_itself(const edge_index& outline) {
