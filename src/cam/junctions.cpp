@@ -40,7 +40,8 @@ public:
             if (other == opposite(end))
                 return length > 2 * apart;
             // The free end of a chain of tiny strokes must not meet the joints behind it.
-            return length > 2 * tolerance::meeting || apart < distance(at(end), at(opposite(end))) * 0.9;
+            return length > 2 * tolerance::meeting ||
+                   apart < distance(at(end), at(opposite(end))) * 0.9;
         });
         join_nearest(free_among(places), coarse_cell_diagonal, [&](int end, int other) {
             return junction(other) != junction(opposite(end)) &&

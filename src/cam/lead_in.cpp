@@ -24,8 +24,7 @@ public:
     pierce_search(const std::vector<edge>& path, const lead_in_rules& rules,
                   const edge_index& contours)
         : rules_(rules), contours_(contours), start_(path.front().start),
-          heading_(path.front().heading_at(start_)),
-          opening_(opening_at_start(path)) {}
+          heading_(path.front().heading_at(start_)), opening_(opening_at_start(path)) {}
 
     edge cut_from(approach way) const {
         return {start_ + rotated(heading_, way.angle) * way.length, start_};

@@ -15,6 +15,9 @@ constexpr double hair = tolerance::tight_fit * 2 / 3;
 // A smaller loop is a spot, which no controller takes for a path.
 constexpr double shortest_loop = 0.02;
 
+// Only a scribble that crosses itself all over leaves more.
+constexpr size_t most_slices_per_piece = 20;
+
 // The pieces before they are cut. Edge i gives place 2i, and the corner at its end place 2i + 1.
 struct raw_offset {
     std::vector<edge> shapes;
@@ -47,7 +50,8 @@ std::optional<edge> moved_left(const edge& piece, double by) {
 bool is_spike(const edge& before, const edge& after) {
     const double step = std::min(before.length(), after.length()) / 2;
     const point behind = before.point_at(1 - step / before.length());
-    return side_of({before.end, behind}, after.point_at(step / after.length())) >= -tolerance::rounding;
+    return side_of({before.end, behind}, after.point_at(step / after.length())) >=
+           -tolerance::rounding;
 }
 
 // Nothing where the moved edges meet or overlap.
@@ -89,7 +93,9 @@ std::vector<slice> clear_slices(const raw_offset& raw, const edge_index& outline
             if (shape.length() > tolerance::distance_noise &&
                 outline.is_clear(shape.point_at(off_centre), radius - tolerance::distance_noise))
                 slices.push_back({piece, cuts[i - 1], cuts[i], shape});
-        }
+}
+if (slices.size() > most_slices_per_piece * raw.shapes.size())
+return {};
     }
     return slices;
 }

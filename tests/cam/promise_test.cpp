@@ -1,4 +1,5 @@
 // Whatever is drawn, the program cuts it to size or says why not.
+#include "io/rvd_file.h"
 #include "support/cam_test.h"
 
 #include <QProcess>
@@ -105,10 +106,9 @@ protected:
     }
 
     void save_and_open() {
-        for (const cad_object row : committed_rows())
-            for (int column = 0; column < double_columns; ++column)
-                row.set_double_column(
-                    column, QString::number(row.double_column(column), 'g', 6).toDouble());
+        write_rvd("part.rvd");
+        start("action_new_file");
+        read_rvd("part.rvd");
     }
 };
 

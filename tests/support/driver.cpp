@@ -99,10 +99,13 @@ void driver::frame() {
     if (const GLenum error = glGetError())
         complaints_so_far.append(QString("OpenGL error 0x%1").arg(error, 0, 16));
     QApplication::processEvents();
+    tick();
+}
 
-    QTimerEvent tick(-1); // an id that no timer of Qt has
+void driver::tick() {
+    QTimerEvent event(-1); // an id that no timer of Qt has
     ticking_ = true;
-    QApplication::sendEvent(window_.get(), &tick);
+    QApplication::sendEvent(window_.get(), &event);
     ticking_ = false;
 }
 

@@ -38,6 +38,7 @@ public:
 
     // ---- Time ----
 
+    void tick();   // one UI tick
     void frame();  // one repaint and one UI tick
     void settle(); // frames until all input is served and has had its effect
 

@@ -1,0 +1,80 @@
+#include "cam/contour_offset.h"
+#include "ratio.h"
+#include "support/objects.h"
+
+#include <iostream>
+
+namespace ravelin {
+namespace {
+
+constexpr int few_rows = 5000;
+constexpr int many_rows = 40000;
+constexpr double largest_ratio = 12;
+
+void add_rectangle(point low, point high) {
+    add_line(low, {high.x, low.y});
+    add_line({high.x, low.y}, high);
+    add_line(high, {low.x, high.y});
+    add_line({low.x, high.y}, low);
+}
+
+// So close together, and with holes so small, that no usual lead-in fits.
+void plates(int rows) {
+    for (int plate = 0; plate < rows / 5; ++plate) {
+        const point low{plate % 100 * 44.0, plate / 100 * 34.0};
+        add_rectangle(low, low + point{40, 30});
+        add_circle(low + point{20, 15}, 3);
+    }
+}
+
+void plates_in_a_sheet(int rows) {
+    plates(rows - 5);
+    add_rectangle({-20, -20}, {4500, 3000});
+}
+
+void one_wavy_contour(int rows) {
+    const auto vertex = [&](int i) {
+        const double degrees = i % rows * 360.0 / rows;
+        return polar(500 + 20 * std::sin(to_radians(25 * degrees)), degrees);
+    };
+    for (int i = 0; i < rows; ++i)
+        add_line(vertex(i), vertex(i + 1));
+}
+
+// Compares the work on many rows with the same work on few.
+void compare_sizes(benchmark::State& state, void (*draw)(int rows),
+                   const std::function<void(driver&)>& before,
+                   const std::function<void(driver&)>& work) {
+    std::cout.setstate(std::ios::failbit); // the runs' own lines
+    driver& user = fresh_window();
+    user.install_starter_tables();
+    const auto on = [&](int rows) {
+        return timed_work{[&] { work(user); },
+                          [&, rows] {
+                              fresh_window().push_button("toolButton_produce_gcode");
+                              draw(rows);
+                              before(user);
+                          }};
+    };
+    compare(state, on(many_rows), on(few_rows), largest_ratio);
+    std::cout.clear();
+if (user.frame(); user.status_line().trimmed() != "mode cam")
+state.SkipWithError("not everything was cut");
+}
+
+void cam_run_of(benchmark::State& state, void (*draw)(int rows)) {
+    compare_sizes(
+        state, draw, [](driver&) {}, [](driver&) { cam_run(); });
+}
+BENCHMARK_CAPTURE(cam_run_of, plates, plates)->Apply(as_ratio);
+BENCHMARK_CAPTURE(cam_run_of, plates_in_a_sheet, plates_in_a_sheet)->Apply(as_ratio);
+BENCHMARK_CAPTURE(cam_run_of, one_wavy_contour, one_wavy_contour)->Apply(as_ratio);
+
+void cam_tree_and_preview(benchmark::State& state) {
+    compare_sizes(
+        state, plates, [](driver&) { cam_run(); }, [](driver& user) { user.tick(); });
+}
+BENCHMARK(cam_tree_and_preview)->Apply(as_ratio);
+
+} // namespace
+} // namespace ravelin

@@ -1,0 +1,146 @@
+// The program's text, line by line.
+#include "support/cam_test.h"
+
+namespace ravelin {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+using GCode = cam_test;
+
+QString program_of(const QString& blocks) {
+    return "G21 (unit:mm)\nG40 (cutter compensation off)\nG90  (absolute distance, no offsets)\n"
+           "G64P0.01 (path following accuracy)\nF1 (initialize feedrate)\n"
+           "S1 (initialize spindle speed/power)\nG0 Z2.000\n\n" +
+           blocks + "M30 (program end)\n";
+}
+
+const QString torch_on = "M3 S100.000\nG4 P0.5 (delay)\nG1 Z1.000 F500.000\n";
+const QString torch_off = "M5 (torch off)\nG0 Z2.000\n\n";
+
+TEST_F(GCode, OfNothingARectangleAndACircle) {
+    EXPECT_EQ(produce(), program_of(""));
+
+    draw_part({rectangle_of({0, 0}, {100, 50})});
+    EXPECT_EQ(produce(), program_of("(Closded contour id : 1 Depth:0)\n"
+                                    "G0 X-6.000 Y-1.000 Z2.000\nG0 Z3.000\n" +
+                                    torch_on +
+                                    "G1 X-1.000 Y-1.000 Z1.000 F1500\n"
+                                    "G1 X-1.000 Y51.000 Z1.000 F1500.000\n"
+                                    "G1 X101.000 Y51.000 Z1.000 F1500.000\n"
+                                    "G1 X101.000 Y-1.000 Z1.000 F1500.000\n"
+                                    "G1 X-1.000 Y-1.000 Z1.000 F1500.000\n" +
+                                    torch_off));
+    EXPECT_EQ(cam_counter, 9);
+    EXPECT_EQ(messagebox_text, "<b><i>mode cam </i></b> ");
+
+    start("action_new_file");
+    add_circle({50, 50}, 10);
+    EXPECT_EQ(produce(), program_of("(Closded contour id : 1 Depth:0)\n"
+                                    "G0 X34.000 Y50.000 Z2.000\nG0 Z3.000\n" +
+                                    torch_on +
+                                    "G1 X39.000 Y50.000 Z1.000 F1500\n"
+                                    "G2 I11.000 J0.000 F1500.000\n" +
+                                    torch_off));
+}
+
+TEST_F(GCode, AnOpenChainIsCutAsDrawnAndAnArcStartsWhereTheTorchStands) {
+    add_line({-10, 0.5}, {0.25, 0.5});
+    add_arc({10, 0}, 10, 0, 180);
+    add_arc({50, 0}, 10, 0, 0.02);     // its ends round to nearly one point
+    add_arc({300, 0}, 100, 0, 359.998); // all but a full turn
+    const QString program = produce();
+    EXPECT_THAT(program,
+                says("(Open Contour id : 3 Depth:0)\nG0 X-10.000 Y0.500 Z2.000\n" + torch_on +
+                     "G1 X0.250 Y0.500 F1500.000\nG1 X0.000 Y0.000 F1500.000\n"
+                     "G2 X20.000 Y0.000 Z1.000 I10.000 J0.000 F1500.000\n" +
+                     torch_off));
+    EXPECT_THAT(program, says(torch_on + "G1 X60.000 Y0.003 Z1.000 F1500.000\n"));
+    EXPECT_THAT(program, says("G2 I-101.000 J0.004 F1500.000\n"));
+}
+
+TEST_F(GCode, AnArcWhoseEndsRoundToOnePointIsWrittenInHalves) {
+    // A round hole with a hairline slit.
+    const point lip = polar(10, 0.01);
+    const part plate{{{type_arc, {lip, {-10, 0}, {lip.x, -lip.y}}},
+                      {type_line, {{lip.x, -lip.y}, {15, 0}}},
+                      {type_line, {{15, 0}, lip}}},
+                     circle_of({}, 30)};
+    EXPECT_THAT(faults_in_cutting(plate, draw_part(plate)), IsEmpty());
+    EXPECT_THAT(produce(), says("G3 X-9.000 Y0.000"));
+}
+
+TEST_F(GCode, TangentPiecesKeepTheirEndsAndTheLastArcRetractsWithTheRapidWord) {
+    draw_part({polygon_of({{0, 10}, {20, 10, -180}, {20, 0}, {0, 0, -180}})});
+    const QString moves = "G1 X0.000 Y11.000 Z1.000 F1500\n"
+                          "G1 X20.000 Y11.000 Z1.000 F1500.000\n"
+                          "G2 X20.000 Y-1.000 Z1.000 I0.000 J-6.000 F1500.000\n"
+                          "G1 X0.000 Y-1.000 Z1.000 F1500.000\n"
+                          "G2 X0.000 Y11.000 Z1.000 I0.000 J6.000 F1500.000\n";
+    EXPECT_THAT(produce(), says(moves + torch_off));
+    put_file("postprocessor.txt", "select\n2\nrapid move\nG00\nfeedrate\nF\n\n");
+    EXPECT_THAT(produce(), says(moves + "M5 (torch off)\nG00 Z2.000\n"));
+}
+
+TEST_F(GCode, CornersAreMitredUnlessThatGoesFarOrIntoAPart) {
+    // The tip of 10 degrees would reach 11.5 radii beyond its corner.
+    const double half_base = 100 * std::tan(to_radians(5));
+    draw_part({polygon_of({{0, -half_base}, {0, half_base}, {100, 0}})});
+    EXPECT_THAT(produce(), says("G1 X-1.000 Y9.840 Z1.000 F1500.000\n"
+                                "G1 X100.087 Y0.996 Z1.000 F1500.000\n"
+                                "G2 X100.087 Y-0.996 Z1.000 I-0.087 J-0.996 F1500.000\n"));
+
+    start("action_new_file");
+    draw_part({rectangle_of({0, 0}, {10, 10}), rectangle_of({11.5, 11.5}, {20, 20})});
+    EXPECT_THAT(produce(), says("G2 X11.000 Y10.000 Z1.000 I0.000 J-1.000 F1500.000\n"));
+    EXPECT_EQ(status_line().trimmed(), "mode cam");
+}
+
+TEST_F(GCode, TheLeadInIsTheUsualOneWhereThatFits) {
+    draw_part({circle_of({}, 100), circle_of({0, 50}, 10), circle_of({50, 0}, 3),
+               rectangle_of({-1, -1}, {20, 20}), rectangle_of({-50, 0}, {-20, 4})});
+    cad_object(0).set_quadrant_left({0, 100}); // turned
+    cad_object(1).set_quadrant_left({});       // never set
+    const std::vector<burn> burns = read_burns(produce());
+    ASSERT_EQ(burns.size(), 5U);
+    const auto lead_in = [&](int i) { return segment{burns[i].points[0], burns[i].points[1]}; };
+    EXPECT_THAT(lead_in(0), runs({-4, 50}, {-9, 50}));
+    EXPECT_THAT(lead_in(1), runs({50, 0}, {48, 0})); // from the centre
+    EXPECT_THAT(lead_in(2), runs({3.536, 3.536}, {0, 0}));
+    EXPECT_NEAR(lead_in(3).start.y, 2, 0.01); // midway between the walls
+    EXPECT_THAT(lead_in(4), runs({0, 106}, {0, 101}));
+}
+
+TEST_F(GCode, PartsTooCloseForTheToolAreNamedAndPiercedInScrap) {
+    draw_part({rectangle_of({0, -20}, {20, 40}), rectangle_of({10, 0}, {50, 20})});
+    for (const burn& cut : read_burns(produce())) {
+        EXPECT_FALSE((box{{-1, -21}, {21, 41}}.contains(cut.points[0])));
+        EXPECT_FALSE((box{{9, -1}, {51, 21}}.contains(cut.points[0])));
+    }
+    EXPECT_THAT(status_line(), says("contours 1, 2 cut into a neighbour"));
+}
+
+TEST_F(GCode, NegativeValuesGoToTheOtherSide) {
+    add_circle({}, 10);
+    use_tool(-2);
+    use_lead_in(-5);
+    EXPECT_THAT(produce(), says("G0 X-4.000 Y0.000 Z2.000\nG0 Z3.000\n" + torch_on +
+                                "G1 X-9.000 Y0.000 Z1.000 F1500\nG2 I9.000 J0.000 F1500.000\n"));
+}
+
+TEST_F(GCode, OnlyAPlainSpeedIsWrittenAsTypedAndAMissingOneIsTold) {
+    add_circle({}, 10);
+    for (const auto& [typed, written] :
+         {std::pair("12.50", "12.50"), {"1e3", "1000.000"}, {" 15", "15.000"}, {"9 M3", "0.000"}}) {
+        use_tool(2, typed);
+        EXPECT_THAT(produce(), says(QString("G1 X-11.000 Y0.000 Z1.000 F%1\n").arg(written)));
+    }
+    EXPECT_EQ(status_line(), "mode cam the cutting speed of the tool is 0");
+    put_file("tools.txt", "");
+    EXPECT_THAT(read_burns(produce()), Not(IsEmpty()));
+    EXPECT_EQ(status_line(), "mode cam no tool is selected in the tool table");
+}
+
+} // namespace
+} // namespace ravelin
