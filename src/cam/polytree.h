@@ -1,6 +1,7 @@
 // The nesting of the contours: what is an outline and what a hole.
 #pragma once
 
+#include "cam/cam_notes.h"
 #include "cam/point_in_polygon.h"
 
 namespace ravelin {
@@ -17,7 +18,7 @@ struct nested_contour {
 std::vector<nested_contour> nest_contours(const contour_map& map);
 
 // Gives every CAM row its contour's depth, and the colour of an outline at an even depth or of a
-// hole at an odd one.
-void polytree();
+// hole at an odd one. Contours beyond the deepest level count as holes, and are noted.
+void polytree(cam_notes& notes);
 
 } // namespace ravelin
