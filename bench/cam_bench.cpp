@@ -58,8 +58,8 @@ void compare_sizes(benchmark::State& state, void (*draw)(int rows),
     };
     compare(state, on(many_rows), on(few_rows), largest_ratio);
     std::cout.clear();
-if (user.frame(); user.status_line().trimmed() != "mode cam")
-state.SkipWithError("not everything was cut");
+    if (user.frame(); user.status_line().trimmed() != "mode cam")
+        state.SkipWithError("not everything was cut");
 }
 
 void cam_run_of(benchmark::State& state, void (*draw)(int rows)) {

@@ -93,9 +93,9 @@ std::vector<slice> clear_slices(const raw_offset& raw, const edge_index& outline
             if (shape.length() > tolerance::distance_noise &&
                 outline.is_clear(shape.point_at(off_centre), radius - tolerance::distance_noise))
                 slices.push_back({piece, cuts[i - 1], cuts[i], shape});
-}
-if (slices.size() > most_slices_per_piece * raw.shapes.size())
-return {};
+        }
+        if (slices.size() > most_slices_per_piece * raw.shapes.size())
+            return {};
     }
     return slices;
 }

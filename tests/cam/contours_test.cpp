@@ -134,7 +134,7 @@ TEST_F(Contours, OnlyWhatLiesInsideAClosedContourIsNested) {
     for (double size = 70; size > 0; size -= 10)
         boxes.push_back(rectangle_of({-size, -size}, {size, size}));
     EXPECT_THAT(depths_of(boxes), ElementsAre(0, 1, 2, 3, 4, 5, 5));
-EXPECT_EQ(status_line(), "mode cam contour 7 taken for a hole: nested more than 5 deep");
+    EXPECT_EQ(status_line(), "mode cam contour 7 taken for a hole: nested more than 5 deep");
     EXPECT_TRUE(has_color(cam_object(0), {1, 0, 0}));
     EXPECT_TRUE(has_color(cam_object(4), {1, 1, 0}));
 

@@ -48,7 +48,7 @@ TEST_F(GCode, OfNothingARectangleAndACircle) {
 TEST_F(GCode, AnOpenChainIsCutAsDrawnAndAnArcStartsWhereTheTorchStands) {
     add_line({-10, 0.5}, {0.25, 0.5});
     add_arc({10, 0}, 10, 0, 180);
-    add_arc({50, 0}, 10, 0, 0.02);     // its ends round to nearly one point
+    add_arc({50, 0}, 10, 0, 0.02);      // its ends round to nearly one point
     add_arc({300, 0}, 100, 0, 359.998); // all but a full turn
     const QString program = produce();
     EXPECT_THAT(program,
