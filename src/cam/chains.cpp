@@ -23,6 +23,9 @@ public:
           is_walked_(strokes.size()), steps_to_(junctions.size(), not_on_path) {
         for (int end = static_cast<int>(junctions.size()) - 1; end >= 0; --end)
             exits_[junctions[end]].push_back(end);
+        // A dimension and its extension lines would be a way round the side that they measure.
+        for (size_t i = 0; i < strokes.size(); ++i)
+            is_walked_[i] = strokes[i].is_dimension && !strokes[i].is_ring;
     }
 
     // For each end in a loop the end that it is linked to, no_end for the others.

@@ -33,20 +33,14 @@ public:
                 ends.push_back(end);
         }
         const std::vector<int> places = join_coincident(ends);
-        join_nearest(places, tolerance::meeting, [&](int end, int other) {
-            const double length = strokes_[stroke_of(end)].length;
-            const double apart = distance(at(end), at(other));
-            // A stroke much longer than the gap between its ends has come round to close.
-            if (other == opposite(end))
-                return length > 2 * apart;
-            // The free end of a chain of tiny strokes must not meet the joints behind it.
-            return length > 2 * tolerance::meeting ||
-                   apart < distance(at(end), at(opposite(end))) * 0.9;
-        });
-        join_nearest(free_among(places), coarse_cell_diagonal, [&](int end, int other) {
-            return junction(other) != junction(opposite(end)) &&
-                   junction(end) != junction(opposite(other)) &&
-                   whole_millimetres(at(end)) == whole_millimetres(at(other));
+        join_nearest(places, tolerance::meeting,
+                     [&](int end, int other) { return may_meet_by_distance(end, other); });
+        join_nearest(free_among(places), coarse_cell_diagonal,
+                     [&](int end, int other) { return may_meet_in_cell(end, other); });
+        // At a hand-drawn corner, a stray line may have been snapped to the other end.
+        join_nearest(places, coarse_cell_diagonal, [&](int end, int other) {
+            return strokes_[stroke_of(end)].length > coarse_cell_diagonal &&
+                   may_meet_in_cell(end, other);
         });
 
         for (int end = 0; end < static_cast<int>(parent_.size()); ++end)
@@ -73,6 +67,24 @@ private:
         std::copy_if(ends.begin(), ends.end(), std::back_inserter(free),
                      [&](int end) { return is_free_[end]; });
         return free;
+    }
+
+    bool may_meet_by_distance(int end, int other) const {
+        const double length = strokes_[stroke_of(end)].length;
+        const double apart = distance(at(end), at(other));
+        // A stroke much longer than the gap between its ends has come round to close.
+        if (other == opposite(end))
+            return length > 2 * apart;
+        // The free end of a chain of tiny strokes must not meet the joints behind it.
+        return length > 2 * tolerance::meeting ||
+               apart < distance(at(end), at(opposite(end))) * 0.9;
+    }
+
+    // No stroke closes on itself this way.
+    bool may_meet_in_cell(int end, int other) {
+        return whole_millimetres(at(end)) == whole_millimetres(at(other)) &&
+               junction(other) != junction(opposite(end)) &&
+               junction(end) != junction(opposite(other));
     }
 
     // Returns one end of each cell, so that a thousand ends in one place are searched as one.

@@ -105,6 +105,8 @@ std::vector<slice> clear_slices(const raw_offset& raw, const edge_index& outline
 // radius by less than the noise leads into a dead end, from which the search backs out.
 std::vector<size_t> stitch(const std::vector<slice>& slices) {
     const size_t count = slices.size();
+    if (count == 0)
+        return {};
     std::vector<box> starts(count);
     size_t first = 0;
     for (size_t i = 0; i < count; ++i) {

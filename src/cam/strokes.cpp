@@ -99,6 +99,7 @@ std::vector<stroke> drawing_strokes() {
         if (shape.length < tolerance::resolution)
             continue;
         shape.is_ring = row.type() == type_ellipse || shape.edges.front().is_full_turn();
+        shape.is_dimension = row.dimension_code() != dimension_none;
         edge_count += shape.edges.size();
         require_cam_rows(edge_count);
         strokes.push_back(std::move(shape));

@@ -10,7 +10,8 @@ struct stroke {
     int row = 0;
     std::vector<edge> edges;
     double length = 0;
-    bool is_ring = false; // a circle, an ellipse or a full turn: it has no ends
+    bool is_ring = false;      // a circle, an ellipse or a full turn: it has no ends
+    bool is_dimension = false; // the line or arc that carries the number
 
     point start() const { return edges.front().start; }
     point end() const { return edges.back().end; }

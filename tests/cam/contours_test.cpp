@@ -106,6 +106,26 @@ TEST_F(Contours, EndsMeetByDistanceAndThenByTheWholeMillimetre) {
     add_line({30.9, 30.5}, {10.5, 30.5});
     add_line({10.5, 30.5}, {10.5, 10.9});
     EXPECT_THAT(faults_in_cutting({rectangle_of({10.5, 10.5}, {50.5, 30.5})}, {0}), IsEmpty());
+    add_line({10.9, 10.5}, {0, 0});
+    EXPECT_THAT(recognised(), ElementsAre("open 1", "closed 5"));
+}
+
+TEST_F(Contours, DimensionsOnItsCornersDoNotBecomePartOfAnOutline) {
+    draw_part({rectangle_of({0, 0}, {100, 60})});
+    const std::pair<const char*, std::vector<point>> dimensions[] = {
+        {"horizontal", {{0, 0}, {100, 0}, {50, -30}}},
+        {"horizontal", {{100, 60}, {0, 60}, {50, 90}}},
+        {"vertical", {{0, 60}, {0, 0}, {-30, 30}}},
+        {"non_ortho", {{100, 0}, {100, 60}, {130, 30}}}};
+    for (const auto& [kind, clicks] : dimensions) {
+        start(QString("action_dimension_") + kind);
+        for (const point p : clicks)
+            click_at(p);
+    }
+    produce();
+    const contour plate = cam_contours().at(cad_object(0).contour_id() - 1);
+    EXPECT_TRUE(plate.is_closed());
+    EXPECT_EQ(std::abs(plate.front().contour_area()), 6000);
 }
 
 TEST_F(Contours, ARunChangesNoCurveAndNoDimension) {

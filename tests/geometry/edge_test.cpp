@@ -4,7 +4,7 @@
 namespace ravelin {
 namespace {
 
-const edge upper_half = arc_about({}, {10, 0}, 180);
+const edge upper_half{{10, 0}, {-10, 0}, {}, 10, 180};
 
 TEST(Edges, ComeNearestAtAnEndAtACrossingOrSquareToBoth) {
     const std::pair<edge, double> cases[] = {
@@ -22,7 +22,7 @@ TEST(Edges, ComeNearestAtAnEndAtACrossingOrSquareToBoth) {
 }
 
 TEST(Edges, ARayThroughVerticesAndAlongTangentsStillTellsInside) {
-    const std::vector<edge> disc{upper_half, arc_about({}, {-10, 0}, 180)};
+    const std::vector<edge> disc{upper_half, {{-10, 0}, {10, 0}, {}, 10, 180}};
     for (const auto& loop : {disc, reversed(disc), {arc_about({}, {0, 10}, -360)}}) {
         for (const point p : {point{0, 0}, {-20, 0}, {-20, 10}, {-20, -10}, {0, 9.99}, {8, -8}}) {
             int crossings = 0;
