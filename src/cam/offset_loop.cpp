@@ -46,7 +46,8 @@ std::optional<edge> moved_left(const edge& piece, double by) {
     return moved.radius > tolerance::distance_noise ? std::optional(moved) : std::nullopt;
 }
 
-// Where the outline doubles back, only the bends of its edges tell a spike from a crack.
+// Where the outline doubles back, only the bends of its edges tell a spike from a crack. Right at
+// the tip they may even cross by a hair.
 bool is_spike(const edge& before, const edge& after) {
     const double step = std::min(before.length(), after.length()) / 2;
     const point behind = before.point_at(1 - step / before.length());
@@ -61,7 +62,8 @@ std::optional<edge> round_corner(const edge& before, const edge& after, double r
     if (distance(from, to) <= tolerance::coincidence)
         return std::nullopt;
     const double right_turn = turn_between(angle_of(to - after.start), angle_of(from - before.end));
-    if (std::abs(right_turn - 180) < 2 ? !is_spike(before, after) : right_turn > 180)
+    const bool doubles_back = std::abs(right_turn - 180) < 10;
+    if (doubles_back ? !is_spike(before, after) : right_turn > 180)
         return std::nullopt;
     return edge{from, to, before.end, radius, -right_turn};
 }
@@ -203,7 +205,7 @@ offset_result try_offset(const edge_index& outline, double radius) {
         return offset_failure::several_paths;
     const std::vector<slice> pieces = rejoined(slices, loop, raw);
     for (const slice& each : pieces)
-        if (!outline.is_clear(each.shape, radius - tolerance::resolution))
+        if (!outline.is_clear(each.shape, radius - tolerance::tight_fit))
             return offset_failure::several_paths;
     return with_corners_marked(pieces, raw, outline.edges());
 }

@@ -72,6 +72,8 @@ std::map<std::string, part> real_parts() {
         {"crescent", {crescent}},
         {"crescent hole", {plate, crescent}},
         {"horn", {polygon_of({{0, 0, 180}, {40, 0, -180}, {20, 0, -180}})}},
+        {"horn whose edges cross at the tip",
+         {polygon_of({{0, 0, 180}, {10, 0, -180}, {2, 0, -186}})}},
         {"half disc and a circle of two arcs",
          {polygon_of({{-30, 0, 180}, {30, 0}}), polygon_of({{-5, -12, 180}, {5, -12, 180}})}},
         {"hole near the rim", {circle_of({}, 100), circle_of(polar(96.8, 5), 3)}},
