@@ -16,7 +16,10 @@ std::optional<double> carried_on_to(const edge& piece, point tip, double radius,
         t += 360 / std::abs(piece.sweep);
     if (t < 1 || std::abs(piece.sweep * (t - 1)) > 180 || std::abs(piece.sweep * t) >= 360)
         return std::nullopt;
-    if (!contours.is_clear(piece.part(1, t), radius - tolerance::resolution))
+    // Most mitres of a curve are too short to come near anything.
+    const edge extension = piece.part(1, t);
+    if (extension.length() > tolerance::resolution &&
+        !contours.is_clear(extension, radius - tolerance::resolution))
         return std::nullopt;
     return t;
 }
