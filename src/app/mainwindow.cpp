@@ -46,6 +46,8 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QIcon(":icons/mainwindow.svg"));
     add_toolbar_widgets();
     ui->dockWidget->hide();
+    for (QPlainTextEdit* block : ui->dockWidget->findChildren<QPlainTextEdit*>())
+        block->document()->setDocumentMargin(1); // the lowest boxes hold just one line
     ui->openGLWidget->setFocus();
     ui->lineEdit_insertbox->installEventFilter(this);
     ui->dockWidget_5->installEventFilter(this);
