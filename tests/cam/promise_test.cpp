@@ -128,6 +128,21 @@ TEST_F(Promise, HoldsForRealPartsHoweverTheyAreDrawn) {
     }
 }
 
+TEST_F(Promise, HoldsForTheSampleOnceItsDimensionsAreDeleted) {
+    read_rvd(source_path("examples/flange.rvd"));
+    look_at({}, 1);
+    start("action_delete");
+    for (const point corner : {point{270, 250}, {-270, 290}, {-75, 75}, {20, -20}})
+        click_at(corner);
+    press(Qt::Key_Return);
+
+    part flange{circle_of({}, 240), circle_of({}, 80), slot({130, -20}, 60, 40)};
+    for (const double angle : {90, 150, 30, 270, 330, 210})
+        flange.push_back(circle_of(polar(200, angle), 18));
+    EXPECT_THAT(faults_in_cutting(flange, {0, 1, 3, 2, 11, 12, 13, 14, 15}), IsEmpty());
+    EXPECT_EQ(read_burns(produce()).size(), flange.size());
+}
+
 TEST_F(Promise, ARealControllerAcceptsThePrograms) {
     if (QStandardPaths::findExecutable("rs274").isEmpty())
         GTEST_SKIP() << "rs274 is not installed";
