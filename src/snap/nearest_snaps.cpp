@@ -33,21 +33,15 @@ void pick_line(IsHit is_hit) {
 }
 
 void find_round(object_type type, bool with_marker) {
-    for (const cad_object row : committed_rows()) {
-        if (row.type() != type)
-            continue;
-        if (!in_reach(row.as_circle())) {
-            row.set_hovered(false);
-            continue;
-        }
+    offer_round_rows(type, [&](cad_object row) {
         const bool in_span =
             type == type_circle || row.as_arc().covers(angle_of(snap_cad_pos - row.center()));
         const auto on_rim = project_on_circle(row.as_circle(), mouse_cad_pos);
-        if (in_span && on_rim) {
-            hit(row, at_height(*on_rim, mouse_cad_pos_z), with_marker);
-            return;
-        }
-    }
+        if (!in_span || !on_rim)
+            return false;
+        hit(row, at_height(*on_rim, mouse_cad_pos_z), with_marker);
+        return true;
+    });
 }
 
 // The distances of a point of an ellipse to its two foci add up to the major axis.

@@ -35,20 +35,15 @@ void normalise_start_angle(cad_object row) {
 std::optional<point_pair> snap_to_tangent(object_type type) {
     if (!mode_tangent)
         return std::nullopt;
-    for (const cad_object row : committed_rows()) {
-        if (row.type() != type)
-            continue;
-        if (!in_reach(row.as_circle())) {
-            row.set_hovered(false);
-            continue;
-        }
+    std::optional<point_pair> points;
+    offer_round_rows(type, [&](cad_object row) {
         normalise_start_angle(row);
-        if (const auto points = tangent_points(preview_row().start_point(), row.as_circle())) {
-            snap_cad_pos = at_height(points->nearer_to(mouse_cad_pos), mouse_cad_pos_z);
-            return points;
-        }
-    }
-    return std::nullopt;
+        points = tangent_points(preview_row().start_point(), row.as_circle());
+        return points.has_value();
+    });
+    if (points)
+        snap_cad_pos = at_height(points->nearer_to(mouse_cad_pos), mouse_cad_pos_z);
+    return points;
 }
 
 // Hovers the rows of one kind that are in reach, and no others of that kind.

@@ -26,4 +26,18 @@ inline std::optional<point> foot_in_reach(const segment& line) {
     return at_height(*foot, mouse_cad_pos_z);
 }
 
+// Offers the arcs or circles whose circle is in reach, until one is taken. Those passed that are
+// out of reach lose their hover.
+template <class Takes>
+void offer_round_rows(object_type type, Takes takes) {
+    for (const cad_object row : committed_rows()) {
+        if (row.type() != type)
+            continue;
+        if (!in_reach(row.as_circle()))
+            row.set_hovered(false);
+        else if (takes(row))
+            return;
+    }
+}
+
 } // namespace ravelin
