@@ -45,6 +45,8 @@ protected:
         add_circle({100, 40}, 10);
         add_ellipse({40, 40}, 20, 10);
         add_text({20, 10}, "Anew_line1");
+        add_line({30, -30}, {130, 70});
+        add_line({85, -30}, {85, 100});
         add_line({0, -20}, {100, -20}).set_dimension_code(dimension_non_ortho);
         write_rvd("part.rvd");
     }
@@ -95,6 +97,8 @@ protected:
             use_keys();
         else if (dice < 80)
             type_a_word();
+        else if (dice < 84)
+            modify_something();
         else if (dice < 96)
             any_of(window().findChildren<QAction*>(QRegularExpression("action_")))->trigger();
         else if (dice < 98)
@@ -127,6 +131,27 @@ private:
         }
         return {zoom_cad_left + screen_cad_width * below(16) / 16,
                 zoom_cad_bottom / aspect + screen_cad_height * below(16) / 16};
+    }
+
+    // Single events all but never see a modify tool through, so these come in a likely order.
+    void modify_something() {
+        static const QStringList tools =
+            QString(
+                "chamfer copy delete extend fillet mirror move offset rotate scale stretch trim")
+                .split(' ');
+        if (below(4) == 0) {
+            start("action_new_file");
+            read_rvd("part.rvd");
+        }
+        start("action_view_cad_opengl");
+        start("action_zoom_extend");
+        start("action_" + any_of(tools));
+        for (const Qt::Key key : {Qt::Key_Return, below(2) ? Qt::Key_Y : Qt::Key_N}) {
+            type_a_word();
+            for (int clicks = 2 + below(3); clicks > 0; --clicks)
+                click_at(somewhere());
+            press(key);
+        }
     }
 
     void drag() {
