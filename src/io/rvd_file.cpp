@@ -52,14 +52,16 @@ int count_records(std::string_view text) {
 } // namespace
 
 void write_rvd(const QString& path) {
-    QByteArray text;
-    std::string record;
-    for (const cad_object row : committed_rows()) {
-        record.clear();
-        write_record(row, record);
-        text.append(record.data(), record.size());
+    // One growing buffer would at times be in memory twice.
+    constexpr int rows_per_block = 256;
+    QByteArrayList blocks;
+    for (int first = 0; first < cad_counter; first += rows_per_block) {
+        std::string text;
+        for (int row = first; row < std::min(first + rows_per_block, cad_counter); ++row)
+            write_record(cad_object(row), text);
+        blocks.append(QByteArray::fromStdString(text));
     }
-    std::ignore = write_file(path, text); // it tells its own failure
+    std::ignore = write_file_in_blocks(path, blocks); // it tells its own failure
 }
 
 void read_rvd(const QString& path) {

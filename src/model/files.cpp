@@ -51,6 +51,10 @@ std::optional<QByteArray> read_file(const QString& path) {
 }
 
 bool write_file(const QString& path, const QByteArray& content) {
+    return write_file_in_blocks(path, {content});
+}
+
+bool write_file_in_blocks(const QString& path, const QByteArrayList& blocks) {
     if (is_special(path))
         return cannot_write(path, "it is not a regular file");
     // Unbuffered, because commit() does not notice when writing out a buffer fails.
@@ -58,8 +62,9 @@ bool write_file(const QString& path, const QByteArray& content) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return cannot_write(path, file.errorString());
     // Qt gives no reason for a write that stops half-way.
-    if (file.write(content) != content.size())
-        return cannot_write(path, qt_error_string(errno));
+    for (const QByteArray& block : blocks)
+        if (file.write(block) != block.size())
+            return cannot_write(path, qt_error_string(errno));
     return file.commit() || cannot_write(path, file.errorString());
 }
 

@@ -2,7 +2,7 @@
 // the reason.
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 #include <optional>
@@ -15,5 +15,6 @@ std::optional<QByteArray> read_file(const QString& path);
 
 // The file is replaced whole or not at all: after a failure the old one is still there.
 [[nodiscard]] bool write_file(const QString& path, const QByteArray& content);
+[[nodiscard]] bool write_file_in_blocks(const QString& path, const QByteArrayList& blocks);
 
 } // namespace ravelin

@@ -38,6 +38,16 @@ TEST_F(DrawingFile, EveryKindOfObjectSurvivesAndOpeningAddsToTheDrawing) {
     EXPECT_EQ(cad_counter, 9);
 }
 
+TEST_F(DrawingFile, ALargeDrawingComesBackWholeAndInOrder) {
+    for (int i = 0; i < 1000; ++i)
+        add_line({1.0 * i, 0}, {1.0 * i, 10});
+    const auto saved = drawing();
+    write_rvd("plan");
+    start("action_new_file");
+    read_rvd("plan");
+    EXPECT_EQ(drawing(), saved);
+}
+
 TEST_F(DrawingFile, ARecordIsNinetyLinesWithSixDigits) {
     const cad_object row = add_text({1234.5678, 0.000012345, 1e6}, "words");
     row.set_end_point({-0.0, -0.5, 100000});
