@@ -65,6 +65,20 @@ TEST_F(Selection, TheDirectionOfTheRectangleDecidesWhatItTakes) {
     }
 }
 
+TEST_F(Selection, TheRectangleIsDashedAndStandsOutOnEitherBackground) {
+    for (const bool on_white : {false, true}) {
+        if (on_white)
+            start("action_background_color");
+        start("action_copy");
+        click_at({-40, 40});
+        move_to({40, -40});
+        const QColor rectangle = on_white ? Qt::black : Qt::white;
+        EXPECT_EQ(pixels_near({0, 40}, rectangle, 8), 8) << on_white;
+        EXPECT_EQ(pixels_near({-40, 0}, rectangle, 8), 8) << on_white;
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(Selection, StretchMarksOneEndAndSelectsOnceItHasBoth) {
     add_line({0, 0}, {100, 0});
     add_text({0, 5}, "text");
