@@ -260,6 +260,19 @@ TEST_F(SelectingTools, AnOffsetFromTheLinesOwnExtensionGoesTheWayOfTheLastOne) {
     expect_line(4, {0, 5}, {40, 5});
 }
 
+TEST_F(SelectingTools, NoCopyOrOffsetGoesPastTheLargestNumber) {
+    add_line({1e308, 0}, {1.5e308, 0}).set_selected(true);
+    use("copy", "", {});
+    press(Qt::Key_Return);
+    click_at({0, 0});
+    move_to({10, 0});
+    enter("1e308");
+    add_line({0, 1e308}, {10, 1e308}).set_selected(true);
+    use("offset", "-1e308", {{5, 20}});
+    EXPECT_EQ(cad_counter, 2);
+    EXPECT_THAT(status_line(), says("mode offset enter for repeat"));
+}
+
 TEST_F(SelectingTools, AnInsideOffsetThatLeavesNoRadiusMakesNothing) {
     add_circle({0, 0}, 20);
     add_arc({80, 0}, 20, 0, 180);
