@@ -26,6 +26,12 @@ row_transform shifted_by(point d) {
     return [d](int source, int target) { copy_move_array(source, target, d.x, d.y, d.z); };
 }
 
+// Whether the selected objects come through that displacement with finite numbers. Only a typed
+// distance can take them that far.
+bool is_usable_displacement(point d) {
+    return std::isfinite(largest_selected_number() + std::abs(d.x) + std::abs(d.y) + std::abs(d.z));
+}
+
 void preview_selected(point d) {
     for (const cad_object row : committed_rows())
         if (row.selected())
@@ -33,7 +39,8 @@ void preview_selected(point d) {
 }
 
 void finish_copy(point d) {
-    append_transformed_copies(shifted_by(d));
+    if (is_usable_displacement(d))
+        append_transformed_copies(shifted_by(d));
     finish_tool("copy");
 }
 

@@ -19,7 +19,8 @@ std::optional<circle> parallel_rim(cad_object row, point side, double by) {
     return circle{flat(row.center()), radius};
 }
 
-// A side point in line with the segment tells no side, so the last direction holds.
+// A side point in line with the segment tells no side, so the last direction holds. Nothing when
+// the parallel lies too far out for finite numbers.
 std::optional<segment> parallel_line(const segment& line, point side, double by) {
     const auto along = unit(line.direction());
     if (!along)
@@ -27,7 +28,11 @@ std::optional<segment> parallel_line(const segment& line, point side, double by)
     if (const double left = side_of(line, side); left != 0)
         rotate_degrees = left > 0 ? 90 : -90;
     const point shift = rotated(*along, rotate_degrees) * by;
-    return segment{at_height(line.start + shift, side.z), at_height(line.end + shift, side.z)};
+    const segment parallel{at_height(line.start + shift, side.z),
+                           at_height(line.end + shift, side.z)};
+    if (!is_finite(parallel.start) || !is_finite(parallel.end))
+        return std::nullopt;
+    return parallel;
 }
 
 void add_parallel_round(cad_object source, const circle& rim, double height) {

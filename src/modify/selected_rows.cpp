@@ -11,6 +11,14 @@ void transform_selected(const row_transform& transform) {
             transform(row.id(), row.id());
 }
 
+double largest_selected_number() {
+    double largest = 0;
+    for (const cad_object row : committed_rows())
+        for (int column = 0; row.selected() && column < double_columns; ++column)
+            largest = std::max(largest, std::abs(row.double_column(column)));
+    return largest;
+}
+
 void append_transformed_copies(const row_transform& transform) {
     if (!has_room_for(count_selected_rows()))
         return;

@@ -11,6 +11,10 @@ using row_transform = std::function<void(int source, int target)>;
 
 void transform_selected(const row_transform& transform);
 
+// The largest magnitude that any number of a selected object has: points, radii and the rest.
+// Whatever that many millimetres from the base point stays finite, so do the objects.
+double largest_selected_number();
+
 // The copies follow the committed rows in the order of their sources: all of them, or none when
 // they do not fit.
 void append_transformed_copies(const row_transform& transform);

@@ -36,11 +36,8 @@ void rotate_row(int source, int target) {
 
 // Whether the selected objects come through: 0 would collapse them, a huge factor overflow them.
 bool is_usable_factor(double factor) {
-    double largest = 0;
-    for (const cad_object row : committed_rows())
-        for (int column = 0; row.selected() && column < double_columns; ++column)
-            largest = std::max(largest, std::abs(row.double_column(column)));
-    const double reach = largest + std::abs(base_x) + std::abs(base_y) + std::abs(base_z);
+    const double reach =
+        largest_selected_number() + std::abs(base_x) + std::abs(base_y) + std::abs(base_z);
     return factor != 0 && std::isfinite(reach + reach * std::abs(factor));
 }
 

@@ -19,7 +19,10 @@ TEST_F(Corners, AChamferCutsBothLinesBackAndJoinsThem) {
         const char* size;
         point first_end;
         point second_end;
-    } cases[] = {{"10", {10, 0}, {0, 10}}, {"", {0, 0}, {0, 0}}, {"-3", {5, 0}, {0, -8}}};
+    } cases[] = {{"10", {10, 0}, {0, 10}},
+                 {"", {0, 0}, {0, 0}},
+                 {"-3", {5, 0}, {0, -8}},
+                 {"120", {120, 0}, {0, 120}}}; // beyond the far ends
     for (const auto& [size, first_end, second_end] : cases) {
         use("chamfer", size, picks);
         ASSERT_EQ(cad_counter, 3);

@@ -205,6 +205,16 @@ TEST_F(SelectingTools, TheQuestionOutlastsStrayPressesAndOtherKeys) {
     expect_line(1, {10, 10}, {10, 20});
 }
 
+TEST_F(SelectingTools, MirrorTakesAnAnswerGivenBeforeItsQuestion) {
+    add_line({10, 10}, {20, 10});
+    select_all_for("mirror");
+    press(Qt::Key_Y);
+    click_all({{0, 0}, {40, 0}});
+    EXPECT_EQ(cad_counter, 1);
+    expect_line(0, {10, -10}, {20, -10});
+    EXPECT_EQ(status_line(), "mode mirror enter for repeat or Esc for cancel");
+}
+
 TEST_F(SelectingTools, ScaleReflectsForANegativeFactorAndRefusesARuinousOne) {
     add_circle({20, 10}, 10);
     add_arc({20, 10}, 5, 0, 90);
@@ -237,6 +247,30 @@ TEST_F(SelectingTools, OffsetMakesAParallelOfEachObjectInTheCurrentStyle) {
     type("10");
     click_at({0, 40});
     expect_line(4, {-8, 6}, {22, 46});
+}
+
+TEST_F(SelectingTools, AnOffsetFromTheLinesOwnExtensionGoesTheWayOfTheLastOne) {
+    add_line({0, 0}, {40, 0});
+    for (const point side : {point{20, -10}, {60, 0}, {20, 10}, {-30, 0}})
+        use("offset", "5", {{20, 0}, side});
+    ASSERT_EQ(cad_counter, 5);
+    expect_line(1, {0, -5}, {40, -5});
+    expect_line(2, {0, -5}, {40, -5});
+    expect_line(3, {0, 5}, {40, 5});
+    expect_line(4, {0, 5}, {40, 5});
+}
+
+TEST_F(SelectingTools, NoCopyOrOffsetGoesPastTheLargestNumber) {
+    add_line({1e308, 0}, {1.5e308, 0}).set_selected(true);
+    use("copy", "", {});
+    press(Qt::Key_Return);
+    click_at({0, 0});
+    move_to({10, 0});
+    enter("1e308");
+    add_line({0, 1e308}, {10, 1e308}).set_selected(true);
+    use("offset", "-1e308", {{5, 20}});
+    EXPECT_EQ(cad_counter, 2);
+    EXPECT_THAT(status_line(), says("mode offset enter for repeat"));
 }
 
 TEST_F(SelectingTools, AnInsideOffsetThatLeavesNoRadiusMakesNothing) {
