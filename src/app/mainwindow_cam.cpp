@@ -24,8 +24,10 @@ enum { caption_column, id_column };
 QTreeWidgetItem* contour_item(cam_object row) {
     auto* item = new QTreeWidgetItem({"contour : ", QString::number(row.contour_id())});
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (row.contour_cw() || row.contour_ccw())
-        item->addChild(new QTreeWidgetItem(QStringList(row.contour_cw() ? "cw" : "ccw")));
+    if (row.contour_cw())
+        item->addChild(new QTreeWidgetItem(QStringList("cw")));
+    if (row.contour_ccw())
+        item->addChild(new QTreeWidgetItem(QStringList("ccw")));
     return item;
 }
 

@@ -143,27 +143,6 @@ TEST_F(Promise, HoldsForTheSampleOnceItsDimensionsAreDeleted) {
     EXPECT_EQ(read_burns(produce()).size(), flange.size());
 }
 
-TEST_F(Promise, ARealControllerAcceptsThePrograms) {
-    if (QStandardPaths::findExecutable("rs274").isEmpty())
-        GTEST_SKIP() << "rs274 is not installed";
-    std::mt19937 random(2);
-    double x = 0;
-    for (const auto& [name, figures] : real_parts())
-        draw_part(placed(figures, random() % 360, {x += 300, 1000}), &random);
-    add_line({0, 0}, {10.1, 0.1});
-    add_arc({20.8, 0.6}, 10, 0, 180); // its end meets the line's only by the whole millimetre
-    save_and_open();
-    produce();
-
-    QProcess controller;
-    controller.setProcessChannelMode(QProcess::MergedChannels);
-    controller.start("rs274", {"-g", "gcode_preview.txt"});
-    ASSERT_TRUE(controller.waitForFinished(120000));
-    const QString output = controller.readAll();
-    EXPECT_EQ(controller.exitCode(), 0) << output.right(500).toStdString();
-    EXPECT_THAT(output.right(500), says("PROGRAM_END"));
-}
-
 TEST_F(Promise, WhatHasNoPathIsNamedAndTheRestIsCut) {
     const figure dumbbell = polygon_of({{10, 10, -350}, {10, 11}, {20, 11, -350}, {20, 10}});
     const figure keyhole = polygon_of(
@@ -284,6 +263,75 @@ TEST_F(Promise, DamagedRowsGiveAProgramOfFiniteNumbers) {
         use_lead_in(extremes[maker.random() % extremes.size()]);
         EXPECT_NO_THROW(read_burns(produce()));
     }
+}
+
+// Whether the controller's interpreter runs the program to its end; with its complaint if not.
+testing::AssertionResult is_accepted_by_controller(const QString& file) {
+    QProcess controller;
+    controller.setProcessChannelMode(QProcess::MergedChannels);
+    // It keeps its tool table in a file in the home directory, which runs at the same time would
+    // share.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", QDir::currentPath());
+    controller.setProcessEnvironment(environment);
+    controller.start("rs274", {"-g", file});
+    if (!controller.waitForFinished(120000))
+        return testing::AssertionFailure() << "rs274 did not finish";
+    const QString output = controller.readAll();
+    if (controller.exitCode() != 0 || !output.right(500).contains("PROGRAM_END"))
+        return testing::AssertionFailure() << output.right(500).toStdString();
+    return testing::AssertionSuccess();
+}
+
+TEST_F(Promise, ARealControllerAcceptsThePrograms) {
+    if (QStandardPaths::findExecutable("rs274").isEmpty())
+        GTEST_SKIP() << "rs274 is not installed";
+    std::mt19937 random(2);
+    double x = 0;
+    for (const auto& [name, figures] : real_parts())
+        draw_part(placed(figures, random() % 360, {x += 300, 1000}), &random);
+    // A path that ends in a clockwise arc, without a post-processor's word for the retract.
+    draw_part(placed({polygon_of({{0, 10}, {20, 10, -180}, {20, 0}, {0, 0, -180}})}, 0, {0, -100}));
+    // A round hole with a hairline slit: an arc whose ends round to one point.
+    const point lip = polar(10, 0.01);
+    const part slit_hole{{{type_arc, {lip, {-10, 0}, {lip.x, -lip.y}}},
+                          {type_line, {{lip.x, -lip.y}, {15, 0}}},
+                          {type_line, {{15, 0}, lip}}},
+                         circle_of({}, 30)};
+    draw_part(placed(slit_hole, 0, {0, 100}));
+    add_line({0, 0}, {10.1, 0.1});
+    add_arc({20.8, 0.6}, 10, 0, 180); // its end meets the line's only by the whole millimetre
+    add_arc({50, -50}, 10, 0, 0.02);  // open, its ends round to nearly one point
+    add_arc({300, -50}, 100, 0, 359.998);
+    save_and_open();
+    produce();
+    EXPECT_TRUE(is_accepted_by_controller("gcode_preview.txt"));
+
+    // Random outlines, side by side, for tools of several sizes.
+    for (const double diameter : {0.0, 0.2, 2.0, 7.0}) {
+        SCOPED_TRACE(diameter);
+        use_tool(diameter);
+        start("action_new_file");
+        for (int seed = 0; seed < 60; ++seed) {
+            outline_maker maker(seed);
+            draw_part(placed({maker.simple_figure()}, maker.between(0, 360), {seed * 100.0, 0}),
+                      &maker.random);
+        }
+        produce();
+        EXPECT_TRUE(is_accepted_by_controller("gcode_preview.txt"));
+    }
+    use_tool(2);
+    start("action_new_file");
+    read_rvd("part.rvd");
+    produce();
+
+    // The torch goes off at the gap that deleting a line of the path leaves, and on again after it.
+    look_at({10, -89}, 4);
+    move_to({10, -89});
+    press(Qt::Key_Delete);
+    push_button("toolButton_save_gcode");
+    EXPECT_EQ(file_text("gcode.ngc").count("M3 "), file_text("gcode_preview.txt").count("M3 ") + 1);
+    EXPECT_TRUE(is_accepted_by_controller("gcode.ngc"));
 }
 
 } // namespace
