@@ -7,8 +7,31 @@
 #include <QLineEdit>
 #include <QToolBar>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace ravelin {
 namespace {
+
+// How much of an array the process holds in memory, in whole pages.
+template <class Element, std::size_t rows>
+std::size_t resident_bytes(const Element (&array)[rows]) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(array) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(array + rows);
+    std::vector<unsigned char> in_memory((end - begin + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(begin), end - begin, in_memory.data()) != 0)
+        throw std::runtime_error("mincore failed");
+    return page * std::count_if(in_memory.begin(), in_memory.end(),
+                                [](unsigned char flags) { return flags & 1; });
+}
+
+std::size_t resident_bytes_of_the_arrays() {
+    return resident_bytes(int_cad_array) + resident_bytes(double_cad_array) +
+           resident_bytes(int_cam_array) + resident_bytes(double_cam_array) +
+           resident_bytes(int_undo_array) + resident_bytes(double_undo_array) +
+           resident_bytes(double_triangle_array) + resident_bytes(int_triangle_array);
+}
 
 class Window : public drafting_test {
 protected:
@@ -36,6 +59,16 @@ TEST_F(Window, EveryToolbarButtonShowsAPictureOfItsOwn) {
         }
     }
     EXPECT_EQ(seen.size(), 66);
+}
+
+TEST_F(Window, TheArraysCostMemoryOnlyAsTheyFill) {
+    draw_line({0, 0}, {10, 0});
+    start("action_undo");
+    const std::size_t in_use = resident_bytes_of_the_arrays();
+    EXPECT_LT(in_use, sizeof int_cad_array); // the smallest of the large arrays
+
+    double_undo_array[array_rows / 2][0] = 1;
+    EXPECT_GT(resident_bytes_of_the_arrays(), in_use);
 }
 
 TEST_F(Window, TheBoxesFollowTheCursorAndGiveTheTextHeight) {

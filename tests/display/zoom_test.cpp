@@ -88,6 +88,27 @@ TEST_F(Navigation, APanInANarrowViewDoesNotRunAway) {
     EXPECT_EQ(pixel_of({0, 0}), target);
 }
 
+TEST_F(Navigation, OnlyALeftPressOnItsOwnCountsAndAResizeKeepsTheWidth) {
+    start("action_line");
+    send_mouse(QEvent::MouseButtonPress, pixel_of({0, 0}), Qt::RightButton | Qt::LeftButton);
+    send_mouse(QEvent::MouseButtonPress, pixel_of({0, 0}), Qt::MiddleButton | Qt::LeftButton);
+    settle();
+    EXPECT_EQ(select_click + click, 0);
+
+    start("action_zoom_window");
+    click_at({0, 0});
+    EXPECT_EQ(zoom_click, 2);
+    EXPECT_EQ(select_click, 1);
+    EXPECT_EQ(click, 0);
+
+    const double width = visible_width();
+    const double height = visible().height();
+    view().setFixedSize(view().width() / 2, view().height());
+    settle();
+    EXPECT_EQ(visible_width(), width);
+    EXPECT_NEAR(visible().height(), 2 * height, 1e-9);
+}
+
 TEST_F(Navigation, TheCursorIsMeasuredFromTheAnchor) {
     move_to({10, 20});
     snapshot();
