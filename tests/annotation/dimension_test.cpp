@@ -42,6 +42,11 @@ protected:
     void set_format(const QString& length, const QString& height, const QString& text,
                     QDialogButtonBox::StandardButton button = QDialogButtonBox::Ok) {
         on_dialog([=](QDialog& dialog) {
+            // The fields open with the format of the start, whatever is in force.
+            for (const auto& [field, start] : {std::pair{"lineEdit_arrow_lenght", "10"},
+                                               {"lineEdit_arrow_height", "5"},
+                                               {"lineEdit_dimension_text_height", "5"}})
+                EXPECT_EQ(child<QLineEdit>(dialog, field).text(), start);
             child<QLineEdit>(dialog, "lineEdit_arrow_lenght").setText(length);
             child<QLineEdit>(dialog, "lineEdit_arrow_height").setText(height);
             child<QLineEdit>(dialog, "lineEdit_dimension_text_height").setText(text);
@@ -56,6 +61,58 @@ private:
 
 auto reads(const QString& label, point start, double degrees) {
     return testing::FieldsAre(label, is_at(start), testing::DoubleNear(degrees, 1e-4));
+}
+
+TEST_F(Dimensions, EachKindAsksInTurnAndNothingIsAddedBeforeThePlacingPress) {
+    add_line({0, 0}, {100, 0});
+    add_line({0, 0}, {0, 100});
+    const auto before = drawing();
+    const struct {
+        const char* kind;
+        std::vector<point> clicks;
+        std::vector<const char*> prompts; // at the start and after each click
+    } cases[] = {
+        {"horizontal",
+         {{10, 50}, {60, 50}},
+         {"click first point", "click second point", "click position"}},
+        {"vertical",
+         {{10, 50}, {60, 50}},
+         {"click first point", "click second point", "click position"}},
+        {"non_ortho",
+         {{10, 50}, {60, 50}},
+         {"click first point", "click second point", "click position"}},
+        {"diameter", {}, {"click circle"}},
+        {"radius", {}, {"click arc or circle"}},
+        // A press beside the lines picks nothing.
+        {"angle_2p",
+         {{50, 50}, {50, 0}, {50, 50}, {0, 50}},
+         {"click first line", "click first line", "click second line", "click second line",
+          "angle 2 points"}},
+        {"angle_3p",
+         {{10, 50}, {60, 50}, {60, 0}},
+         {"click first point", "click corner point", "click thirth point", "angle 3 points"}},
+    };
+    for (const auto& [kind, clicks, prompts] : cases) {
+        SCOPED_TRACE(kind);
+        const QString asks = QString("mode dimension type : %1, ").arg(kind);
+        const auto prompt_at = [&](size_t state) {
+            const QString shown = prompts[state];
+            return shown.startsWith("click") ? asks + shown : "mode dimension type : " + shown;
+        };
+        place(kind, {});
+        for (size_t i = 0; i < clicks.size(); ++i) {
+            EXPECT_EQ(status_line(), prompt_at(i));
+            click_at(clicks[i]);
+        }
+        EXPECT_EQ(status_line(), prompt_at(clicks.size()));
+
+        // Enter begins the same kind anew, Escape ends it.
+        press(Qt::Key_Return);
+        EXPECT_EQ(status_line(), prompt_at(0));
+        press(Qt::Key_Escape);
+        EXPECT_EQ(status_line(), "");
+        EXPECT_EQ(drawing(), before);
+    }
 }
 
 TEST_F(Dimensions, HorizontalAndVerticalOnesHaveTheirArrowsInsideOrOutside) {

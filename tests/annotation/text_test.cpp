@@ -109,6 +109,17 @@ TEST_F(Texts, ATextGoesToTheFirstPressAndEveryRunAsksOnce) {
     click_at({0, 0});
     click_at({0, 0});
     EXPECT_EQ(cad_object(1).text(), cad_object(0).text());
+
+    start("action_text");
+    answer("", "dropped");
+    click_at({0, 0});
+    press(Qt::Key_Escape);
+    start("action_text");
+    answer("", "last");
+    click_at({30, 30});
+    click_at({0, 0});
+    ASSERT_EQ(cad_counter, 3);
+    EXPECT_EQ(cad_object(2).text(), "last");
 }
 
 TEST_F(Texts, AnEditChangesTheSelectedTextsAndCanBeUndone) {

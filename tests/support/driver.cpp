@@ -2,6 +2,7 @@
 
 #include "display/gl.h"
 #include "model/input_queue.h"
+#include "model/tool_protocol.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -110,8 +111,18 @@ void driver::tick() {
 }
 
 void driver::settle() {
-    // The limit matters while a tool's dialog is open, when the input has to wait.
-    for (int i = 0; i < 1000 && input_is_waiting(); ++i)
+    // A tool's dialog opens only once a frame is over, possibly one frame later when the input
+    // was served by a repaint of the view's own. The limit matters while such a dialog is open,
+    // when the input has to wait.
+    const auto is_behind = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool dialog_is_shown =
+            std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+                return qobject_cast<QDialog*>(window) && window->isVisible();
+            });
+        return input_is_waiting() || (tool_dialog_is_open() && !dialog_is_shown);
+    };
+    for (int i = 0; i < 1000 && is_behind(); ++i)
         frame();
     frame();
 }
