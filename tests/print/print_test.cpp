@@ -122,12 +122,20 @@ TEST_F(Printing, ThePdfHasThePapersSizeAndKeepsClearOfTheMargins) {
     EXPECT_THAT(inked_part(page_of("drawing.pdf")), spans_millimetres(57, 20, 257, 120));
 }
 
-TEST_F(Printing, WhatLiesOutsideTheViewStaysTransparent) {
-    print({as_png, {"lineEdit_x_start", "10"}, {"lineEdit_x_end", "-10"}});
+TEST_F(Printing, WhatLiesOutsideTheViewStaysTransparentOrBlank) {
+    const settings beyond_the_left_edge{{"lineEdit_x_start", "10"}, {"lineEdit_x_end", "-7"}};
+    settings pdf = beyond_the_left_edge;
+    pdf.insert({"comboBox", "A4 landscape (297x210)"});
+    print(pdf);
+    EXPECT_TRUE(inked_part(page_of("drawing.pdf")).isEmpty());
+
+    settings png = beyond_the_left_edge;
+    png.insert(as_png);
+    print(png);
     const QImage picture("drawing.png");
-    ASSERT_EQ(picture.size(), QSize(20, 150));
-    EXPECT_EQ(qAlpha(picture.pixel(9, 0)), 0);
-    EXPECT_EQ(picture.pixelColor(10, 0), Qt::white);
+    ASSERT_EQ(picture.size(), QSize(17, 150));
+    EXPECT_EQ(qAlpha(picture.pixel(6, 0)), 0);
+    EXPECT_EQ(picture.pixelColor(7, 0), Qt::white);
 }
 
 TEST_F(Printing, WhatCannotBePrintedIsToldAndWritesNothing) {
