@@ -153,6 +153,34 @@ TEST_F(Printing, WhatCannotBePrintedIsToldAndWritesNothing) {
     EXPECT_THAT(output(), testing::IsEmpty());
 }
 
+TEST_F(Printing, TheDialogShowsThePressedPixelsWhileTheBandSnapsToEnds) {
+    draw_line({0, 0}, {100, 0});
+    start("action_print_pdf");
+    click_at({1, 1}); // within reach of the line's start, with the end-point snap off
+    EXPECT_EQ(std::pair(preview_x, preview_y), std::pair(0.0, 0.0));
+
+    const QPoint first = pixel_of({1, 1});
+    const QPoint second = pixel_of({150, -75});
+    on_dialog([&](QDialog& dialog) {
+        const auto fields = [&](const QStringList& names) {
+            QStringList texts;
+            for (const QString& name : names)
+                texts << child<QLineEdit>(dialog, "lineEdit_" + name).text();
+            return texts.join(' ');
+        };
+        EXPECT_EQ(
+            fields({"x_start", "y_start", "x_end", "y_end"}),
+            QString("%1 %2 %3 %4").arg(first.x()).arg(first.y()).arg(second.x()).arg(second.y()));
+        EXPECT_EQ(fields({"papersize_width", "papersize_height"}), "841 1189");
+        child<QComboBox>(dialog, "comboBox").setCurrentText("A4 landscape (297x210)");
+        EXPECT_EQ(fields({"papersize_width", "papersize_height"}), "297 210");
+        child<QDialogButtonBox>(dialog).button(QDialogButtonBox::Cancel)->click();
+    });
+    click_at({150, -75});
+    EXPECT_FALSE(mode_print || print_now);
+    EXPECT_EQ(papersize, QList<int>({297, 210}));
+}
+
 TEST_F(Printing, CancelEndsThePickAndClosingTheDialogLeavesItIdle) {
     start("action_print_pdf");
     EXPECT_EQ(status_line(), "mode print select left-top window coordinate");
