@@ -2,11 +2,13 @@
 
 #include "display/zoom.h"
 #include "geometry/tolerances.h"
-#include "io/appending.h"
 #include "io/dxf_scanner.h"
 #include "model/files.h"
 #include "model/row_operations.h"
+#include "model/tool_protocol.h"
+#include "model/undo.h"
 
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -141,8 +143,8 @@ constexpr entity_kind splines{"SPLINE", is_usable_spline, shape_spline, 2};
 
 // ---- Reading ----
 
-// Calls visit(entity, index of its kind) for the usable entities of those kinds. False when
-// something had to be left out.
+// Calls visit(entity, index of its kind) for the usable entities of those kinds, in the file's
+// order. False when something had to be left out.
 template <class Visit>
 bool scan(std::string_view text, const std::vector<entity_kind>& kinds, Visit visit) {
     bool all_usable = true;
@@ -163,28 +165,65 @@ bool scan(std::string_view text, const std::vector<entity_kind>& kinds, Visit vi
 // What reading a file came to.
 enum class outcome { failed, nothing_found, added_part, added_all };
 
-// Appends the entities kind by kind; `finish` gives each new row its style. A first scan only
-// counts, so that the second can put every entity straight into its row.
+// Puts the rows of the file's order into the order of the kinds. Each kind keeps the order of the
+// file, so the rows of one entity stay together.
+void sort_by_kind(int first_row, const std::vector<std::uint8_t>& kind_of_row,
+                  const std::vector<int>& rows_of_kind) {
+    std::vector<int> next_row(rows_of_kind.size());
+    std::exclusive_scan(rows_of_kind.begin(), rows_of_kind.end(), next_row.begin(), 0);
+    std::vector<int> target(kind_of_row.size());
+    for (std::size_t row = 0; row < target.size(); ++row)
+        target[row] = next_row[kind_of_row[row]]++;
+    for (int row = 0; row < int(target.size()); ++row) {
+        while (target[row] != row) {
+            const int other = target[row];
+            cad_object(first_row + row).swap_numbers_with(cad_object(first_row + other));
+            std::swap(target[row], target[other]);
+        }
+    }
+}
+
+// Appends the entities kind by kind; `finish` gives each new row its style. Reading the text is
+// most of the work, so one pass puts each entity into the next empty row, and the rows are sorted
+// afterwards. Until they are committed they are no part of the drawing, nor of its undo snapshot.
 template <class Finish>
 outcome append(const std::vector<entity_kind>& kinds, Finish finish) {
     const auto content = read_file(filename_in);
     if (!content)
         return outcome::failed;
-    const std::string_view text = text_of(*content);
 
-    std::vector<int> rows(kinds.size());
-    scan(text, kinds, [&](const dxf_entity&, int kind) { rows[kind] += kinds[kind].rows; });
-    const int total = std::accumulate(rows.begin(), rows.end(), 0);
-    if (!begin_appending(total))
-        return total == 0 ? outcome::nothing_found : outcome::failed;
+    clear_preview_rows();
+    const long long room = max_committed_rows - cad_counter;
+    long long total = 0;
+    std::vector<int> rows_of_kind(kinds.size());
+    std::vector<std::uint8_t> kind_of_row; // of the rows written
+    const bool complete =
+        scan(text_of(*content), kinds, [&](const dxf_entity& entity, std::size_t kind) {
+            const int rows = kinds[kind].rows;
+            total += rows;
+            rows_of_kind[kind] += rows;
+            if (total > room)
+                return; // only counted, for the message
+            const row_range<cad_object> new_rows(cad_counter + kind_of_row.size(),
+                                                 cad_counter + kind_of_row.size() + rows);
+            for (const cad_object row : new_rows)
+                row.set_text({}); // "new file" leaves the texts in their rows
+            kinds[kind].shape(entity, *new_rows.begin());
+            for (const cad_object row : new_rows)
+                finish(entity, row);
+            kind_of_row.insert(kind_of_row.end(), rows, kind);
+        });
 
-    std::vector<int> next_row(kinds.size());
-    std::exclusive_scan(rows.begin(), rows.end(), next_row.begin(), cad_counter);
-    const bool complete = scan(text, kinds, [&](const dxf_entity& entity, int kind) {
-        kinds[kind].shape(entity, cad_object(next_row[kind]));
-        for (int i = 0; i < kinds[kind].rows; ++i)
-            finish(entity, cad_object(next_row[kind]++));
-    });
+    if (total == 0)
+        return outcome::nothing_found;
+    if (!has_room_for(total)) {
+        for (const cad_object row :
+             row_range<cad_object>(cad_counter, cad_counter + kind_of_row.size()))
+            row.clear();
+        return outcome::failed;
+    }
+    sort_by_kind(cad_counter, kind_of_row, rows_of_kind);
+    update_undo_array();
     commit(total);
     return complete ? outcome::added_all : outcome::added_part;
 }

@@ -1,9 +1,10 @@
 #include "io/rvd_file.h"
 
 #include "geometry/tolerances.h"
-#include "io/appending.h"
 #include "io/text_lines.h"
 #include "model/files.h"
+#include "model/tool_protocol.h"
+#include "model/undo.h"
 
 #include <tuple>
 
@@ -39,6 +40,19 @@ void read_record(line_reader& lines, cad_object row) {
         row.set_double_column(column, number_in(lines.next()));
     if (row.type() == type_arc)
         restore_closed_arc(row);
+}
+
+// True when there are rows to add and all of them fit. Only then is the undo snapshot taken, and
+// that many empty rows wait from `cad_counter` on.
+bool begin_appending(int rows) {
+    if (rows == 0 || !has_room_for(rows))
+        return false;
+    update_undo_array();
+    clear_preview_rows();
+    // "new file" leaves the texts in their rows, also beyond the preview rows.
+    for (int i = preview_rows; i < rows; ++i)
+        preview_row(i).set_text({});
+    return true;
 }
 
 // A last record counts however short it is.

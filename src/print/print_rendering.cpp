@@ -66,6 +66,15 @@ std::optional<QRectF> place_on_paper(QSizeF picture, QSizeF paper) {
     return place;
 }
 
+// Where the window reaches beyond the view the paper stays blank. A PDF viewer that scales a
+// picture with transparent parts blends their hidden colour into its edges.
+QImage on_white(const QImage& picture) {
+    QImage paper(picture.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(0, 0, picture);
+    return paper;
+}
+
 std::optional<QByteArray> as_pdf(const QImage& picture) {
     const QSizeF paper = papersize.size() == 2 ? QSizeF(papersize[0], papersize[1])
                                                : QPageSize::definitionSize(QPageSize::A4);
@@ -82,7 +91,7 @@ std::optional<QByteArray> as_pdf(const QImage& picture) {
     QPainter painter(&pdf);
     painter.setRenderHint(QPainter::LosslessImageRendering); // JPEG would smear thin lines
     painter.scale(pdf.resolution() / mm_per_inch, pdf.resolution() / mm_per_inch);
-    painter.drawImage(*place, picture);
+    painter.drawImage(*place, on_white(picture));
     painter.end();
     return file.data();
 }

@@ -125,6 +125,7 @@ TEST_F(Dxf, AnImportThatAddsNothingSaysWhyAndKeepsTheUndoStep) {
     import(lines(a_line.repeated(max_committed_rows - 1) + "0|CIRCLE|10|0|20|0|40|1|"));
     EXPECT_THAT(status_line(), says("99900 more objects do not fit"));
     EXPECT_EQ(drawing(), before);
+    EXPECT_EQ(cad_object(max_committed_rows - 1).type(), type_empty);
     start("action_undo");
     EXPECT_EQ(cad_counter, 0);
 }

@@ -122,12 +122,20 @@ TEST_F(Printing, ThePdfHasThePapersSizeAndKeepsClearOfTheMargins) {
     EXPECT_THAT(inked_part(page_of("drawing.pdf")), spans_millimetres(57, 20, 257, 120));
 }
 
-TEST_F(Printing, WhatLiesOutsideTheViewStaysTransparent) {
-    print({as_png, {"lineEdit_x_start", "10"}, {"lineEdit_x_end", "-10"}});
+TEST_F(Printing, WhatLiesOutsideTheViewStaysTransparentOrBlank) {
+    const settings beyond_the_left_edge{{"lineEdit_x_start", "10"}, {"lineEdit_x_end", "-7"}};
+    settings pdf = beyond_the_left_edge;
+    pdf.insert({"comboBox", "A4 landscape (297x210)"});
+    print(pdf);
+    EXPECT_TRUE(inked_part(page_of("drawing.pdf")).isEmpty());
+
+    settings png = beyond_the_left_edge;
+    png.insert(as_png);
+    print(png);
     const QImage picture("drawing.png");
-    ASSERT_EQ(picture.size(), QSize(20, 150));
-    EXPECT_EQ(qAlpha(picture.pixel(9, 0)), 0);
-    EXPECT_EQ(picture.pixelColor(10, 0), Qt::white);
+    ASSERT_EQ(picture.size(), QSize(17, 150));
+    EXPECT_EQ(qAlpha(picture.pixel(6, 0)), 0);
+    EXPECT_EQ(picture.pixelColor(7, 0), Qt::white);
 }
 
 TEST_F(Printing, WhatCannotBePrintedIsToldAndWritesNothing) {
@@ -143,6 +151,34 @@ TEST_F(Printing, WhatCannotBePrintedIsToldAndWritesNothing) {
         EXPECT_FALSE(print_now || mode_background_white);
     }
     EXPECT_THAT(output(), testing::IsEmpty());
+}
+
+TEST_F(Printing, TheDialogShowsThePressedPixelsWhileTheBandSnapsToEnds) {
+    draw_line({0, 0}, {100, 0});
+    start("action_print_pdf");
+    click_at({1, 1}); // within reach of the line's start, with the end-point snap off
+    EXPECT_EQ(std::pair(preview_x, preview_y), std::pair(0.0, 0.0));
+
+    const QPoint first = pixel_of({1, 1});
+    const QPoint second = pixel_of({150, -75});
+    on_dialog([&](QDialog& dialog) {
+        const auto fields = [&](const QStringList& names) {
+            QStringList texts;
+            for (const QString& name : names)
+                texts << child<QLineEdit>(dialog, "lineEdit_" + name).text();
+            return texts.join(' ');
+        };
+        EXPECT_EQ(
+            fields({"x_start", "y_start", "x_end", "y_end"}),
+            QString("%1 %2 %3 %4").arg(first.x()).arg(first.y()).arg(second.x()).arg(second.y()));
+        EXPECT_EQ(fields({"papersize_width", "papersize_height"}), "841 1189");
+        child<QComboBox>(dialog, "comboBox").setCurrentText("A4 landscape (297x210)");
+        EXPECT_EQ(fields({"papersize_width", "papersize_height"}), "297 210");
+        child<QDialogButtonBox>(dialog).button(QDialogButtonBox::Cancel)->click();
+    });
+    click_at({150, -75});
+    EXPECT_FALSE(mode_print || print_now);
+    EXPECT_EQ(papersize, QList<int>({297, 210}));
 }
 
 TEST_F(Printing, CancelEndsThePickAndClosingTheDialogLeavesItIdle) {
