@@ -266,6 +266,12 @@ bool is_simple(const figure& sides) {
     return GEOSisValid_r(geos(), area_within(trace(sides)).get()) == 1;
 }
 
+double gap_between(const figure& a, const figure& b) {
+    double gap = -1;
+    GEOSDistance_r(geos(), polyline(trace(a)).get(), polyline(trace(b)).get(), &gap);
+    return gap;
+}
+
 QStringList broken_promises(const cutting_job& job, const QString& program, const QString& status) {
     std::vector<outline> figures(job.figures.begin(), job.figures.end());
     for (outline& inner : figures)
