@@ -120,11 +120,8 @@ std::vector<std::vector<point>> rings_at(const geometry& area, double distance) 
 
 struct outline {
     explicit outline(const figure& sides)
-        : points(trace(sides)), edge(polyline(points)), area(area_within(points)) {
-        for (const side& shape : sides)
-            if (shape.type != type_circle && shape.type != type_ellipse)
-                corners.push_back(shape.points[shape.type == type_hermite ? 1 : 0]);
-    }
+        : points(trace(sides)), corners(corners_of(sides, accuracy)), edge(polyline(points)),
+          area(area_within(points)) {}
 
     bool has_corner_within(double reach, point p) const {
         return std::any_of(corners.begin(), corners.end(),
