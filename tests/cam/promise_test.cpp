@@ -230,6 +230,35 @@ TEST_F(Promise, HoldsForPartsOpenedFromDxfFiles) {
     }
 }
 
+TEST_F(Promise, HoldsForAPlateDrawnFilletedAndDrilledWithTheTools) {
+    look_at({60, 40}, 4);
+    const auto use = [&](const char* tool, const QString& typed, std::vector<point> clicks) {
+        start(QString("action_") + tool);
+        type(typed);
+        for (const point p : clicks)
+            click_at(p);
+    };
+    use("rectangular", "", {{0, 0}, {120, 80}});
+    use("fillet", "8", {{60, 0}, {0, 40}});
+    use("fillet", "8", {{120, 40}, {60, 0}});
+    use("fillet", "8", {{60, 80}, {120, 40}});
+    use("fillet", "8", {{0, 40}, {60, 80}});
+    use("2p_circle", "", {});
+    press(Qt::Key_D);
+    type("6.6");
+    click_at({15, 15});
+    use("polygon", "6", {{80, 40}, {92, 40}});
+    press(Qt::Key_Escape);
+    ASSERT_EQ(cad_counter, 15);
+
+    const figure hexagon = placed({regular_polygon(6, 12, 12)}, 0, {80, 40})[0];
+    EXPECT_THAT(
+        faults_in_cutting({rectangle_of({0, 0}, {120, 80}, 8), circle_of({15, 15}, 3.3), hexagon},
+                          {0, 8, 9}),
+        IsEmpty());
+    EXPECT_EQ(status_line().trimmed(), "mode cam");
+}
+
 TEST_F(Promise, HoldsForTheSampleOnceItsDimensionsAreDeleted) {
     read_rvd(source_path("examples/flange.rvd"));
     look_at({}, 1);
