@@ -414,6 +414,8 @@ TEST_F(Promise, HoldsForRandomOutlinesWithHolesAndIslands) {
                 }))
                 figures.push_back(inner);
         }
+        if (seed % 3 == 0)
+            figures = placed(figures, maker.between(0, 360), polar(maker.between(0, 3000), seed));
         use_tool(tool);
         use_lead_in(std::array{0, 2, 5, 5, 20}[maker.random() % 5]);
         EXPECT_THAT(faults_of(figures, &maker.random, seed % 4 == 0), IsEmpty()) << "seed " << seed;
