@@ -1,6 +1,7 @@
 // Whatever is drawn, the program cuts it to size or says why not.
 #include "io/rvd_file.h"
 #include "support/cam_test.h"
+#include "support/file_dialogs.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -47,11 +48,30 @@ figure notched_plate(double notch) {
         {{0, 0}, {20, 0}, {20, 10}, {20 + notch, 10}, {20 + notch, 0}, {50, 0}, {50, 30}, {0, 30}});
 }
 
+// A round hole with a slot down from it, as for a key.
+figure keyhole(double radius, double half_width, double depth) {
+    const double y = -std::sqrt(radius * radius - half_width * half_width);
+    const double sweep = 360 - 2 * to_degrees(std::asin(half_width / radius));
+    return polygon_of(
+        {{half_width, y, sweep}, {-half_width, y}, {-half_width, -depth}, {half_width, -depth}});
+}
+
+// Bays and capes of round edges, some of them tighter than the tool.
+figure scallops(int count, double radius) {
+    std::vector<vertex> vertices;
+    for (int i = 0; i < count; ++i) {
+        const point p = polar(radius, 360.0 * i / count);
+        vertices.push_back({p.x, p.y, i % 2 ? -150.0 : 100.0});
+    }
+    return polygon_of(vertices);
+}
+
 // All of them can be cut with a tool 2 wide.
 std::map<std::string, part> real_parts() {
     const figure plate = rectangle_of({-60, -60}, {60, 60});
     const figure crescent = polygon_of({{0, -20, 250}, {0, 20, -170}});
     const figure thin_ellipse = {{type_ellipse, {{0, 0}, {40, 0}, {0, 2}}}};
+    const double flat = 360 - 2 * to_degrees(std::atan2(4, 3));
     return {
         {"plate at the origin", {rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)}},
         {"bolt holes",
@@ -88,6 +108,29 @@ std::map<std::string, part> real_parts() {
         {"notch as wide as the tool", {notched_plate(2)}},
         {"ellipses", {{{type_ellipse, {{0, 0}, {60, 0}, {0, 25}}}}, thin_ellipse}},
         {"thin ellipse", {thin_ellipse}},
+        {"sides in pieces and tangent arcs",
+         {polygon_of({{0, 0},
+                      {30, 0},
+                      {70, 0},
+                      {100, 0},
+                      {100, 25},
+                      {100, 40, 90},
+                      {90, 50},
+                      {45, 50},
+                      {0, 50}}),
+          polygon_of({{10, 10}, {20, 10}, {30, 10, 180}, {30, 20}, {20, 20}, {10, 20, 180}})}},
+        {"bracket with an inner corner sharp and one rounded finer than the tool",
+         {polygon_of({{0, 0}, {60, 0}, {60, 10}, {10.5, 10, -90}, {10, 10.5}, {10, 60}, {0, 60}}),
+          polygon_of({{3, 3}, {50, 3}, {50, 7}, {7, 7}, {7, 50}, {3, 50}})}},
+        {"keyhole and D-shaped hole",
+         {plate, keyhole(6, 2, 20), placed({polygon_of({{3, 4, flat}, {3, -4}})}, 0, {30, 30})[0]}},
+        {"turned ellipse in a plate",
+         {plate,
+          {{type_ellipse, {{10, 5}, point{10, 5} + polar(30, 30), point{10, 5} + polar(8, 120)}}}}},
+        {"sides bent by a hair",
+         {polygon_of({{0, 0, 0.2}, {100, 0}, {100, 50, -0.01}, {0, 50, 0.002}})}},
+        {"circles of many short lines", {regular_polygon(720, 10, 10), regular_polygon(360, 4, 4)}},
+        {"scallops", {scallops(12, 30), circle_of({}, 5)}},
         {"splines",
          {{{type_line, {{-50, -40}, {70, -40}}},
            {type_bezier, {{70, -40}, {120, 90}, {-10, 10}, {-50, 60}}},
@@ -126,6 +169,94 @@ TEST_F(Promise, HoldsForRealPartsHoweverTheyAreDrawn) {
             EXPECT_EQ(status_line().trimmed(), "mode cam");
         }
     }
+}
+
+// As another program writes them, with four decimals: the lines, then the circles, then the arcs.
+// Returns the rows that the figures' first entities will take.
+std::vector<int> write_dxf(const QString& name, const part& figures) {
+    QString kinds[3];
+    std::vector<std::pair<int, size_t>> firsts(figures.size(), {3, 0});
+    for (size_t i = 0; i < figures.size(); ++i) {
+        for (const side& shape : figures[i]) {
+            const std::vector<point>& p = shape.points;
+            const int kind = shape.type == type_line ? 0 : shape.type == type_circle ? 1 : 2;
+            QString& text = kinds[kind];
+            firsts[i] = std::min(firsts[i], {kind, text.count("  0\n")});
+            if (kind == 0)
+                text += QString::asprintf(
+                    "  0\nLINE\n  8\n0\n 10\n%.4f\n 20\n%.4f\n 11\n%.4f\n 21\n%.4f\n", p[0].x,
+                    p[0].y, p[1].x, p[1].y);
+            else if (kind == 1)
+                text += QString::asprintf("  0\nCIRCLE\n  8\n0\n 10\n%.4f\n 20\n%.4f\n 40\n%.4f\n",
+                                          p[0].x, p[0].y, distance(p[0], p[1]));
+            else if (const auto bow = arc_through(p[0], p[1], p[2]))
+                text += QString::asprintf("  0\nARC\n  8\n0\n 10\n%.4f\n 20\n%.4f\n 40\n%.4f\n "
+                                          "50\n%.4f\n 51\n%.4f\n",
+                                          bow->center.x, bow->center.y, bow->radius,
+                                          bow->angle_start, bow->angle_end);
+        }
+    }
+    put_file(name, ("  0\nSECTION\n  2\nENTITIES\n" + kinds[0] + kinds[1] + kinds[2] +
+                    "  0\nENDSEC\n  0\nEOF\n")
+                       .toUtf8());
+    std::vector<int> rows;
+    for (const auto& [kind, place] : firsts) {
+        int row = static_cast<int>(place);
+        for (int before = 0; before < kind; ++before)
+            row += kinds[before].count("  0\n");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(Promise, HoldsForPartsOpenedFromDxfFiles) {
+    std::mt19937 random(3);
+    for (const auto& [name, figures] : real_parts()) {
+        const bool has_curves = std::any_of(figures.begin(), figures.end(), [](const figure& f) {
+            return std::any_of(f.begin(), f.end(), [](const side& shape) {
+                return shape.type != type_line && shape.type != type_circle &&
+                       shape.type != type_arc;
+            });
+        });
+        if (has_curves)
+            continue;
+        SCOPED_TRACE(name);
+        const part far = placed(figures, 1 + random() % 359, {1234.5678, 876.54321});
+        start("action_new_file");
+        const std::vector<int> rows = write_dxf("part.dxf", far);
+        open_file(*this, "part.dxf", file_kind::dxf);
+        EXPECT_THAT(faults_in_cutting(far, rows), IsEmpty());
+        EXPECT_EQ(status_line().trimmed(), "mode cam");
+    }
+}
+
+TEST_F(Promise, HoldsForAPlateDrawnFilletedAndDrilledWithTheTools) {
+    look_at({60, 40}, 4);
+    const auto use = [&](const char* tool, const QString& typed, std::vector<point> clicks) {
+        start(QString("action_") + tool);
+        type(typed);
+        for (const point p : clicks)
+            click_at(p);
+    };
+    use("rectangular", "", {{0, 0}, {120, 80}});
+    use("fillet", "8", {{60, 0}, {0, 40}});
+    use("fillet", "8", {{120, 40}, {60, 0}});
+    use("fillet", "8", {{60, 80}, {120, 40}});
+    use("fillet", "8", {{0, 40}, {60, 80}});
+    use("2p_circle", "", {});
+    press(Qt::Key_D);
+    type("6.6");
+    click_at({15, 15});
+    use("polygon", "6", {{80, 40}, {92, 40}});
+    press(Qt::Key_Escape);
+    ASSERT_EQ(cad_counter, 15);
+
+    const figure hexagon = placed({regular_polygon(6, 12, 12)}, 0, {80, 40})[0];
+    EXPECT_THAT(
+        faults_in_cutting({rectangle_of({0, 0}, {120, 80}, 8), circle_of({15, 15}, 3.3), hexagon},
+                          {0, 8, 9}),
+        IsEmpty());
+    EXPECT_EQ(status_line().trimmed(), "mode cam");
 }
 
 TEST_F(Promise, HoldsForTheSampleOnceItsDimensionsAreDeleted) {
@@ -235,6 +366,38 @@ TEST_F(Promise, HoldsForRandomOutlinesAndHoles) {
         use_tool(std::array{0.0, 0.2, 1.0, 2.0, 3.0, maker.between(0, 8)}[maker.random() % 6]);
         use_lead_in(std::array{0, 2, 5, 5, 20}[maker.random() % 5]);
         EXPECT_THAT(faults_of(figures, &maker.random, seed % 5 == 0), IsEmpty()) << "seed " << seed;
+    }
+}
+
+figure scaled(figure sides, double factor) {
+    for (side& shape : sides)
+        for (point& p : shape.points)
+            p = p * factor;
+    return sides;
+}
+
+// An outline with holes, and islands in those, each as far from the others as the tool is wide.
+TEST_F(Promise, HoldsForRandomOutlinesWithHolesAndIslands) {
+    const QString seeds = qEnvironmentVariable("RAVELIN_SEEDS", "0,40");
+    const int first = seeds.section(',', 0, 0).toInt();
+    for (int seed = first; seed < first + seeds.section(',', 1).toInt(); ++seed) {
+        outline_maker maker(seed);
+        const double tool = std::array{0.0, 0.2, 1.0, 2.0, 3.0}[maker.random() % 5];
+        part figures{scaled(maker.simple_figure(), 3)};
+        for (int attempt = 0; attempt < 40 && figures.size() < 8; ++attempt) {
+            const figure inner =
+                placed({scaled(maker.simple_figure(), maker.between(0.2, 0.8))},
+                       maker.between(0, 360), {maker.between(-90, 90), maker.between(-90, 90)})[0];
+            if (std::all_of(figures.begin(), figures.end(), [&](const figure& other) {
+                    return gap_between(inner, other) > tool + 0.05;
+                }))
+                figures.push_back(inner);
+        }
+        if (seed % 3 == 0)
+            figures = placed(figures, maker.between(0, 360), polar(maker.between(0, 3000), seed));
+        use_tool(tool);
+        use_lead_in(std::array{0, 2, 5, 5, 20}[maker.random() % 5]);
+        EXPECT_THAT(faults_of(figures, &maker.random, seed % 4 == 0), IsEmpty()) << "seed " << seed;
     }
 }
 

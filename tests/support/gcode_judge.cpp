@@ -120,11 +120,8 @@ std::vector<std::vector<point>> rings_at(const geometry& area, double distance) 
 
 struct outline {
     explicit outline(const figure& sides)
-        : points(trace(sides)), edge(polyline(points)), area(area_within(points)) {
-        for (const side& shape : sides)
-            if (shape.type != type_circle && shape.type != type_ellipse)
-                corners.push_back(shape.points[shape.type == type_hermite ? 1 : 0]);
-    }
+        : points(trace(sides)), corners(corners_of(sides, accuracy)), edge(polyline(points)),
+          area(area_within(points)) {}
 
     bool has_corner_within(double reach, point p) const {
         return std::any_of(corners.begin(), corners.end(),
@@ -191,11 +188,43 @@ QString fault_of_path(const outline& figure, const std::vector<point>& points, d
     return {};
 }
 
+bool is_in_scrap(const std::vector<outline>& figures, point p) {
+    int around = 0;
+    for (const outline& figure : figures)
+        around += figure.area.contains(p);
+    return around % 2 == 0;
+}
+
+// Whether the usual lead-in, square to the path or at 45 degrees to it, would stay clear of
+// every edge by more than the radius.
+bool has_room_for_the_usual_lead_in(const cutting_job& job, const std::vector<outline>& figures,
+                                    const burn& cut) {
+    const point start = cut.points[1];
+    const point heading = cut.points[2] - start;
+    if (job.lead_in <= 4 * accuracy || job.radius < accuracy || length(heading) < accuracy)
+        return false;
+    const point ahead = heading / length(heading);
+    for (const double angle : {45, 90}) {
+        const point way = rotated(ahead, angle);
+        const point pierce = start + way * job.lead_in;
+        const geometry clear_part = polyline({pierce, start + way * 2 * accuracy});
+        if (!is_in_scrap(figures, pierce) ||
+            std::any_of(figures.begin(), figures.end(), [&](const outline& figure) {
+                return figure.edge.distance_to(clear_part) < job.radius + accuracy;
+            }))
+            return false;
+    }
+    return true;
+}
+
 QString fault_of_lead_in(const cutting_job& job, const std::vector<outline>& figures,
                          const burn& cut) {
     const point pierce = cut.points[0];
-    if (distance(pierce, cut.points[1]) > job.lead_in + accuracy)
+    const double drawn = distance(pierce, cut.points[1]);
+    if (drawn > job.lead_in + accuracy)
         return told("the lead-in is too long", pierce);
+    if (drawn < job.lead_in - accuracy && has_room_for_the_usual_lead_in(job, figures, cut))
+        return told("the lead-in is shortened where the usual one fits", pierce);
     const geometry lead_in = polyline({pierce, cut.points[1]});
     int around = 0;
     double room = HUGE_VAL;
@@ -264,6 +293,12 @@ std::vector<burn> read_burns(const QString& program) {
 
 bool is_simple(const figure& sides) {
     return GEOSisValid_r(geos(), area_within(trace(sides)).get()) == 1;
+}
+
+double gap_between(const figure& a, const figure& b) {
+    double gap = -1;
+    GEOSDistance_r(geos(), polyline(trace(a)).get(), polyline(trace(b)).get(), &gap);
+    return gap;
 }
 
 QStringList broken_promises(const cutting_job& job, const QString& program, const QString& status) {

@@ -22,6 +22,9 @@ std::vector<burn> read_burns(const QString& program);
 // Whether the figure is a simple closed curve.
 bool is_simple(const figure& sides);
 
+// The least distance between the edges of the two figures.
+double gap_between(const figure& a, const figure& b);
+
 struct cutting_job {
     part figures; // they neither cross nor come nearer each other than the tool is wide
     std::vector<int> contours; // the number of each

@@ -131,12 +131,61 @@ std::vector<int> draw_part(const part& figures, std::mt19937* shuffle) {
     return rows;
 }
 
+// Found at a sample, then narrowed down by thirds.
+std::optional<point> tightest_tip(const side& curve, double tightest_bend) {
+    const auto bend_radius = [&](double t) {
+        constexpr double h = 1e-5;
+        const point before = point_on(curve, t - h);
+        const point at = point_on(curve, t);
+        const point after = point_on(curve, t + h);
+        const point velocity = (after - before) / (2 * h);
+        const point acceleration = (after - at * 2 + before) / (h * h);
+        return std::pow(length(velocity), 3) / std::abs(cross(velocity, acceleration));
+    };
+    constexpr int samples = 1000;
+    double tightest = HUGE_VAL;
+    double at = 0;
+    for (int i = 1; i < samples; ++i)
+        if (const double radius = bend_radius(static_cast<double>(i) / samples);
+            radius < tightest) {
+            tightest = radius;
+            at = static_cast<double>(i) / samples;
+        }
+    double low = at - 1.0 / samples;
+    double high = at + 1.0 / samples;
+    while (high - low > 1e-9) {
+        const double left = low + (high - low) / 3;
+        const double right = high - (high - low) / 3;
+        if (bend_radius(left) < bend_radius(right))
+            high = right;
+        else
+            low = left;
+    }
+    at = (low + high) / 2;
+    if (bend_radius(at) >= tightest_bend)
+        return std::nullopt;
+    return point_on(curve, at);
+}
+
 std::vector<point> trace(const figure& sides) {
     std::vector<point> points;
     for (const side& shape : sides)
         trace_between(shape, 0, 1, points);
     points.push_back(points.front());
     return points;
+}
+
+std::vector<point> corners_of(const figure& sides, double tightest_bend) {
+    std::vector<point> corners;
+    for (const side& shape : sides) {
+        if (shape.type == type_circle || shape.type == type_ellipse)
+            continue;
+        corners.push_back(shape.points[shape.type == type_hermite ? 1 : 0]);
+        if (shape.type == type_bezier || shape.type == type_hermite)
+            if (const auto tip = tightest_tip(shape, tightest_bend))
+                corners.push_back(*tip);
+    }
+    return corners;
 }
 
 } // namespace ravelin

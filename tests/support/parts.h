@@ -39,4 +39,8 @@ std::vector<int> draw_part(const part& figures, std::mt19937* shuffle = nullptr)
 // Within a micrometre of the figure, the first point again at the end.
 std::vector<point> trace(const figure& sides);
 
+// Where the figure turns on the spot, or nearly: the ends of its sides, and the tips of its curves
+// that bend more tightly than that radius.
+std::vector<point> corners_of(const figure& sides, double tightest_bend);
+
 } // namespace ravelin
