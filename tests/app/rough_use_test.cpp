@@ -1,5 +1,6 @@
 // The whole program under random input and damaged files. Both tests are seeded; for a longer or
 // another run set RAVELIN_ROUGH_ROUNDS and RAVELIN_ROUGH_SEED.
+#include "cam/contour_offset.h"
 #include "io/dxf_import.h"
 #include "io/rvd_file.h"
 #include "styles/dialog_color.h"
@@ -66,10 +67,12 @@ protected:
         ASSERT_TRUE(all_finite(drawn_rows()) && all_finite(cam_rows()));
         const int beyond = std::min(cad_counter + preview_rows, array_rows - 1);
         ASSERT_EQ(cad_object(beyond).type(), type_empty);
-        if (QFile::exists("gcode_preview.txt")) {
-            static const QRegularExpression not_finite("[XYZIJFS]-?(nan|inf)");
-            ASSERT_FALSE(file_text("gcode_preview.txt").contains(not_finite));
-        }
+        // The preview, and the program last saved under the name that the CAM page gives.
+        static const QRegularExpression not_finite("[XYZIJFS]-?(nan|inf)");
+        for (const QString& program : {QString(gcode_preview_file), gcode_filename})
+            if (!program.isEmpty() && QFileInfo(program).isFile()) {
+                ASSERT_FALSE(file_text(program).contains(not_finite)) << program.toStdString();
+            }
     }
 
 private:
