@@ -1,8 +1,14 @@
 // The whole program under random input and damaged files. Both tests are seeded; for a longer or
 // another run set RAVELIN_ROUGH_ROUNDS and RAVELIN_ROUGH_SEED.
+#include "cam/contour_offset.h"
+#include "cam/dialog_axis.h"
+#include "cam/dialog_postprocessor.h"
+#include "cam/dialog_tools.h"
 #include "io/dxf_import.h"
 #include "io/rvd_file.h"
 #include "styles/dialog_color.h"
+#include "styles/dialog_linetype.h"
+#include "styles/dialog_linewidth.h"
 #include "support/file_dialogs.h"
 #include "support/window_test.h"
 
@@ -66,10 +72,12 @@ protected:
         ASSERT_TRUE(all_finite(drawn_rows()) && all_finite(cam_rows()));
         const int beyond = std::min(cad_counter + preview_rows, array_rows - 1);
         ASSERT_EQ(cad_object(beyond).type(), type_empty);
-        if (QFile::exists("gcode_preview.txt")) {
-            static const QRegularExpression not_finite("[XYZIJFS]-?(nan|inf)");
-            ASSERT_FALSE(file_text("gcode_preview.txt").contains(not_finite));
-        }
+        // The preview, and the program last saved under the name that the CAM page gives.
+        static const QRegularExpression not_finite("[XYZIJFS]-?(nan|inf)");
+        for (const QString& program : {QString(gcode_preview_file), gcode_filename})
+            if (!program.isEmpty() && QFileInfo(program).isFile()) {
+                ASSERT_FALSE(file_text(program).contains(not_finite)) << program.toStdString();
+            }
     }
 
 private:
@@ -226,6 +234,20 @@ protected:
         return below(8) ? content : content.left(below(content.size() + 1));
     }
 
+    // Each into its dialog's editor and into the values that drawing and CAM use. Closing a style
+    // dialog has the style tables read anew.
+    static void read_every_table() {
+        Dialog_color();
+        Dialog_linetype();
+        Dialog_linewidth();
+        Dialog_tools();
+        Dialog_tools::load_selected_data();
+        Dialog_postprocessor();
+        Dialog_postprocessor::load_selected_data();
+        Dialog_axis();
+        Dialog_axis::load_selected_data2();
+    }
+
 private:
     // Mostly a wrong value in the right place, since that gets furthest into the program.
     void harm(QByteArrayList& lines, int line) {
@@ -257,7 +279,7 @@ TEST_F(DamagedFiles, NeverHarmTheProgram) {
             import_dxf();
         } else {
             put_file(table, damaged(source_path("defaults/" + table)));
-            Dialog_color().update_colors(); // closing it has all style tables read anew
+            read_every_table();
             read_rvd("part.rvd");
         }
 
@@ -268,6 +290,7 @@ TEST_F(DamagedFiles, NeverHarmTheProgram) {
         push_button("toolButton_produce_gcode");
         ASSERT_NO_FATAL_FAILURE(check_soundness()) << "after file " << round;
         put_file(table, file_text(source_path("defaults/" + table)).toUtf8());
+        read_every_table(); // so that no damaged value keeps the next rounds from cutting
     }
 }
 
