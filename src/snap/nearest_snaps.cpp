@@ -17,23 +17,27 @@ void hit(cad_object row, point on_curve, bool with_marker) {
         draw_marker(marker::cross, on_curve);
 }
 
-// Hovers the first line that is hit. Every line before it loses its hover and resets the pick.
+// Hovers the first line that is hit; every line before it loses its hover. Each line passed
+// resets the pick, so any line at all, near or not, leaves no pick without a hit.
 template <class IsHit>
-void pick_line(IsHit is_hit) {
+void pick_line(const snap_candidates& rows, IsHit is_hit) {
     if (!mode_cad)
         return;
-    for (const cad_object row : committed_rows()) {
+    if (rows.any_line)
+        select_id = no_row;
+    for (const cad_object row : rows) {
         if (row.type() != type_line)
             continue;
         row.set_hovered(is_hit(row));
-        select_id = row.hovered() ? row.id() : no_row;
-        if (row.hovered())
+        if (row.hovered()) {
+            select_id = row.id();
             return;
+        }
     }
 }
 
-void find_round(object_type type, bool with_marker) {
-    offer_round_rows(type, [&](cad_object row) {
+void find_round(object_type type, bool with_marker, const snap_candidates& rows) {
+    offer_round_rows(type, rows, [&](cad_object row) {
         const bool in_span =
             type == type_circle || row.as_arc().covers(angle_of(snap_cad_pos - row.center()));
         const auto on_rim = project_on_circle(row.as_circle(), mouse_cad_pos);
@@ -51,8 +55,8 @@ bool is_near_ellipse(cad_object row, point p) {
     return has_foci && std::abs(detour - row.major_axis_length()) < snap_dist;
 }
 
-void find_curve(object_type type, bool with_marker) {
-    for (const cad_object row : committed_rows()) {
+void find_curve(object_type type, bool with_marker, const snap_candidates& rows) {
+    for (const cad_object row : rows) {
         if (row.type() != type)
             continue;
         const std::vector<point> samples = row_vertices(row);
@@ -67,8 +71,8 @@ void find_curve(object_type type, bool with_marker) {
 
 } // namespace
 
-void object_select_line_nearest(bool with_marker) {
-    pick_line([&](cad_object row) {
+void object_select_line_nearest(bool with_marker, const snap_candidates& rows) {
+    pick_line(rows, [&](cad_object row) {
         const auto foot = foot_in_reach(row.as_segment());
         if (foot)
             hit(row, *foot, with_marker);
@@ -76,13 +80,17 @@ void object_select_line_nearest(bool with_marker) {
     });
 }
 
-void object_select_arc_nearest(bool with_marker) { find_round(type_arc, with_marker); }
+void object_select_arc_nearest(bool with_marker, const snap_candidates& rows) {
+    find_round(type_arc, with_marker, rows);
+}
 
-void object_select_circle_nearest(bool with_marker) { find_round(type_circle, with_marker); }
+void object_select_circle_nearest(bool with_marker, const snap_candidates& rows) {
+    find_round(type_circle, with_marker, rows);
+}
 
-void object_select_ellipse_nearest(bool with_marker) {
+void object_select_ellipse_nearest(bool with_marker, const snap_candidates& rows) {
     const point p = snap_cad_pos;
-    for (const cad_object row : committed_rows()) {
+    for (const cad_object row : rows) {
         if (row.type() != type_ellipse)
             continue;
         row.set_hovered(is_near_ellipse(row, p));
@@ -98,17 +106,17 @@ void object_select_ellipse_nearest(bool with_marker) {
     }
 }
 
-void object_select_hermite_spline_nearest(bool with_marker) {
-    find_curve(type_hermite, with_marker);
+void object_select_hermite_spline_nearest(bool with_marker, const snap_candidates& rows) {
+    find_curve(type_hermite, with_marker, rows);
 }
 
-void object_select_bezier_curve_nearest(bool with_marker) {
+void object_select_bezier_curve_nearest(bool with_marker, const snap_candidates& rows) {
     if (mode_nearest)
-        find_curve(type_bezier, with_marker);
+        find_curve(type_bezier, with_marker, rows);
 }
 
 void simple_line_select() {
-    pick_line([](cad_object row) {
+    pick_line(every_committed_row(), [](cad_object row) {
         const segment line = row.as_segment();
         const double over_cursor =
             distance(line.start, mouse_cad_pos) + distance(mouse_cad_pos, line.end);

@@ -17,11 +17,12 @@ bool snap_if_in_reach(point p, marker shape) {
     return true;
 }
 
-void snap_to_row_point(point (row_view::*point_of)() const, marker shape) {
+void snap_to_row_point(const snap_candidates& rows, point (row_view::*point_of)() const,
+                       marker shape) {
     // The spline tool keeps its last committed segment attached to the cursor.
     const int last = cad_counter - (mode_cubic_hermite_spline ? 1 : 0);
-    for (const cad_object row : row_range<cad_object>(0, last))
-        if (snap_if_in_reach((row.*point_of)(), shape))
+    for (const cad_object row : rows)
+        if (row.id() >= last || snap_if_in_reach((row.*point_of)(), shape))
             return;
 }
 
@@ -32,11 +33,11 @@ void normalise_start_angle(cad_object row) {
 }
 
 // Returns both tangent points of the first row of that type in reach, having snapped to the nearer.
-std::optional<point_pair> snap_to_tangent(object_type type) {
+std::optional<point_pair> snap_to_tangent(object_type type, const snap_candidates& rows) {
     if (!mode_tangent)
         return std::nullopt;
     std::optional<point_pair> points;
-    offer_round_rows(type, [&](cad_object row) {
+    offer_round_rows(type, rows, [&](cad_object row) {
         normalise_start_angle(row);
         points = tangent_points(preview_row().start_point(), row.as_circle());
         return points.has_value();
@@ -48,9 +49,9 @@ std::optional<point_pair> snap_to_tangent(object_type type) {
 
 // Hovers the rows of one kind that are in reach, and no others of that kind.
 template <class IsOfKind, class InReach>
-std::vector<int> hover_all(IsOfKind is_of_kind, InReach is_in_reach) {
+std::vector<int> hover_all(const snap_candidates& rows, IsOfKind is_of_kind, InReach is_in_reach) {
     std::vector<int> ids;
-    for (const cad_object row : committed_rows()) {
+    for (const cad_object row : rows) {
         if (!is_of_kind(row))
             continue;
         row.set_hovered(is_in_reach(row));
@@ -60,14 +61,16 @@ std::vector<int> hover_all(IsOfKind is_of_kind, InReach is_in_reach) {
     return ids;
 }
 
-std::vector<int> line_nearest() {
-    return hover_all([](cad_object row) { return row.type() == type_line; },
-                     [](cad_object row) { return foot_in_reach(row.as_segment()).has_value(); });
+std::vector<int> line_nearest(const snap_candidates& rows) {
+    return hover_all(
+        rows, [](cad_object row) { return row.type() == type_line; },
+        [](cad_object row) { return foot_in_reach(row.as_segment()).has_value(); });
 }
 
-std::vector<int> arc_nearest() {
-    return hover_all([](cad_object row) { return row.is_round(); },
-                     [](cad_object row) { return in_reach(row.as_circle()); });
+std::vector<int> arc_nearest(const snap_candidates& rows) {
+    return hover_all(
+        rows, [](cad_object row) { return row.is_round(); },
+        [](cad_object row) { return in_reach(row.as_circle()); });
 }
 
 std::optional<point> line_arc_intersection_by_id(int line, int round) {
@@ -79,45 +82,51 @@ std::optional<point> line_arc_intersection_by_id(int line, int round) {
 
 } // namespace
 
-void object_select_line_startpoint() { snap_to_row_point(&row_view::start_point, marker::square); }
+void object_select_line_startpoint(const snap_candidates& rows) {
+    snap_to_row_point(rows, &row_view::start_point, marker::square);
+}
 
-void object_select_line_endpoint() { snap_to_row_point(&row_view::end_point, marker::square); }
+void object_select_line_endpoint(const snap_candidates& rows) {
+    snap_to_row_point(rows, &row_view::end_point, marker::square);
+}
 
-void object_select_line_midpoint() { snap_to_row_point(&row_view::mid_point, marker::triangle); }
+void object_select_line_midpoint(const snap_candidates& rows) {
+    snap_to_row_point(rows, &row_view::mid_point, marker::triangle);
+}
 
-void object_select_centerpoint() {
-    for (const cad_object row : committed_rows()) {
+void object_select_centerpoint(const snap_candidates& rows) {
+    for (const cad_object row : rows) {
         const bool has_center = row.is_round() || row.type() == type_ellipse;
         if (has_center && snap_if_in_reach(row.center(), marker::ring))
             return;
     }
 }
 
-void object_select_circle_4p_intersection() {
+void object_select_circle_4p_intersection(const snap_candidates& rows) {
     if (!mode_snap_circle_4p)
         return;
-    for (const cad_object row : committed_rows())
+    for (const cad_object row : rows)
         for (const point p : row.quadrant_points())
             if (snap_if_in_reach(p, marker::square))
                 return;
 }
 
-void object_select_line_perpendicular() {
+void object_select_line_perpendicular(const snap_candidates& rows) {
     const point from = preview_row().start_point();
-    for (const cad_object row : committed_rows()) {
+    for (const cad_object row : rows) {
         const auto foot = foot_on_line(row.as_segment(), from);
         if (foot && snap_if_in_reach(at_height(*foot, mouse_cad_pos_z), marker::right_angle))
             return;
     }
 }
 
-void object_select_line_tangent_arc() {
-    if (snap_to_tangent(type_arc))
+void object_select_line_tangent_arc(const snap_candidates& rows) {
+    if (snap_to_tangent(type_arc, rows))
         draw_marker(marker::cross, flat(snap_cad_pos));
 }
 
-void object_select_line_tangent_circle() {
-    if (const auto points = snap_to_tangent(type_circle)) {
+void object_select_line_tangent_circle(const snap_candidates& rows) {
+    if (const auto points = snap_to_tangent(type_circle, rows)) {
         draw_marker(marker::cross, points->first);
         draw_marker(marker::cross, points->second);
     }
@@ -127,11 +136,11 @@ std::optional<point> line_line_intersection_by_id(int first, int second) {
     return intersect(cad_object(first).as_segment(), cad_object(second).as_segment());
 }
 
-void object_select_line_intersection() {
+void object_select_line_intersection(const snap_candidates& rows) {
     if (!mode_cad)
         return;
-    const std::vector<int> lines = line_nearest();
-    const std::vector<int> rounds = arc_nearest();
+    const std::vector<int> lines = line_nearest(rows);
+    const std::vector<int> rounds = arc_nearest(rows);
 
     std::optional<point> crossing;
     if (lines.size() == 2)

@@ -1,7 +1,7 @@
 // Whether something lies within `snap_dist` of the cursor. Only x and y count.
 #pragma once
 
-#include "model/rows.h"
+#include "snap/candidates.h"
 
 namespace ravelin {
 
@@ -29,8 +29,8 @@ inline std::optional<point> foot_in_reach(const segment& line) {
 // Offers the arcs or circles whose circle is in reach, until one is taken. Those passed that are
 // out of reach lose their hover.
 template <class Takes>
-void offer_round_rows(object_type type, Takes takes) {
-    for (const cad_object row : committed_rows()) {
+void offer_round_rows(object_type type, const snap_candidates& rows, Takes takes) {
+    for (const cad_object row : rows) {
         if (row.type() != type)
             continue;
         if (!in_reach(row.as_circle()))

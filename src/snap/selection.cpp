@@ -62,12 +62,13 @@ void select_ends(cad_object row, const selection_rectangle& rectangle) {
 
 void hover() {
     select_id = no_row;
-    object_select_line_nearest(false);
-    object_select_circle_nearest(false);
-    object_select_arc_nearest(false);
-    object_select_ellipse_nearest(false);
-    object_select_hermite_spline_nearest(false);
-    object_select_bezier_curve_nearest(false);
+    const snap_candidates rows = snap_candidates_near_cursor();
+    object_select_line_nearest(false, rows);
+    object_select_circle_nearest(false, rows);
+    object_select_arc_nearest(false, rows);
+    object_select_ellipse_nearest(false, rows);
+    object_select_hermite_spline_nearest(false, rows);
+    object_select_bezier_curve_nearest(false, rows);
 }
 
 void selection_step(bool with_rectangle, void (*select)(cad_object, const selection_rectangle&)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "snap/candidates.h"
 
 namespace ravelin {
 
@@ -16,5 +17,9 @@ enum class snap_variant {
 // Sets the snap point to the cursor and runs the finders of the switched-on snaps. The last one
 // that hits decides the point, which is also returned.
 point run_snap_chain(snap_variant variant = snap_variant::drawing);
+
+// The same over those rows only. Over every committed row it finds the same as over the rows near
+// the cursor.
+point run_snap_chain(snap_variant variant, const snap_candidates& rows);
 
 } // namespace ravelin
