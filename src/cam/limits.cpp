@@ -21,7 +21,7 @@ void renew_effort() { effort_left = allowance; }
 void spend_effort(long long box_tests) {
     effort_left -= box_tests;
     if (effort_left < 0)
-        throw cam_refusal("too many objects lie on top of each other");
+        throw cam_refusal("too many objects lie over or inside one another");
 }
 
 } // namespace ravelin

@@ -15,7 +15,8 @@ struct cam_refusal : std::runtime_error {
 // Refuses more rows than the CAM arrays hold.
 void require_cam_rows(size_t count);
 
-// The stages look only at what lies near by, but in a heap of thousands of objects everything does.
+// The stages look only at what lies near by, but in a heap of thousands of objects, or in thousands
+// of rings one inside the other, everything does.
 // So a run has an allowance, some seconds' worth, counted in box tests.
 void renew_effort();
 void spend_effort(long long box_tests);

@@ -181,7 +181,7 @@ TEST_F(Contours, AHeapThatWouldTakeMinutesIsRefused) {
     for (int i = 0; i < 30000; ++i)
         add_circle({}, 10);
     EXPECT_EQ(produce(), "");
-    EXPECT_THAT(status_line(), says("too many objects lie on top of each other"));
+    EXPECT_THAT(status_line(), says("too many objects lie over or inside one another"));
 }
 
 } // namespace
