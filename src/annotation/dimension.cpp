@@ -37,8 +37,9 @@ maybe_shape angle_3p(point at) {
 }
 
 void find_round() {
-    object_select_arc_nearest(false);
-    object_select_circle_nearest(false);
+    const snap_candidates rows = snap_candidates_near_cursor();
+    object_select_arc_nearest(false, rows);
+    object_select_circle_nearest(false, rows);
 }
 
 void find_line() { object_select_line_nearest(false); }

@@ -14,8 +14,9 @@ int line_under_cursor() {
 
 int line_or_round_under_cursor() {
     line_under_cursor();
-    object_select_arc_nearest(false);
-    object_select_circle_nearest(false);
+    const snap_candidates rows = snap_candidates_near_cursor();
+    object_select_arc_nearest(false, rows);
+    object_select_circle_nearest(false, rows);
     return select_id;
 }
 
