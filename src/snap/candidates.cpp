@@ -1,5 +1,7 @@
 #include "snap/candidates.h"
 
+#include <algorithm>
+
 namespace ravelin {
 namespace {
 
@@ -12,13 +14,11 @@ bool near_cursor(point p, double margin = 0) {
 }
 
 bool has_point_near_cursor(cad_object row) {
-    for (const point p : {row.start_point(), row.end_point(), row.mid_point()})
-        if (near_cursor(p))
-            return true;
-    for (const point p : row.quadrant_points())
-        if (near_cursor(p))
-            return true;
-    return false;
+    const auto is_near = [](point p) { return near_cursor(p); };
+    const auto quadrants = row.quadrant_points();
+    const std::initializer_list<point> ends{row.start_point(), row.end_point(), row.mid_point()};
+    return std::any_of(ends.begin(), ends.end(), is_near) ||
+           std::any_of(quadrants.begin(), quadrants.end(), is_near);
 }
 
 // A cubic of either kind stays within the box of its four points widened by a sixth of its size
