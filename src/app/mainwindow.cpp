@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace ravelin {
 namespace {
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->setupUi(this);
     setWindowIcon(QIcon(":icons/mainwindow.svg"));
     add_toolbar_widgets();
+    fit_to_screen();
     ui->dockWidget->hide();
     for (QPlainTextEdit* block : ui->dockWidget->findChildren<QPlainTextEdit*>())
         block->document()->setDocumentMargin(1); // the lowest boxes hold just one line
@@ -60,6 +62,16 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+// A screen too small for the form gets a window as large as its free area, which a window manager
+// then fills with the frame included.
+void MainWindow::fit_to_screen() {
+    const QRect room = screen()->availableGeometry();
+    if (room.width() >= width() && room.height() >= height())
+        return;
+    setGeometry(QRect(room.topLeft(), size().boundedTo(room.size())));
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
 
 void MainWindow::add_toolbar_widgets() {
     text_height_box_ = new QLineEdit("5.00");

@@ -114,6 +114,7 @@ private slots:
 
 private:
     void add_toolbar_widgets();
+    void fit_to_screen();
     bool insert_box_is_behind() const;
 
     void start(bool& tool_flag);

@@ -172,6 +172,29 @@ TEST_F(Window, TheCamButtonOnlyOpensThePanelAndTheCadButtonShowsTheDrawing) {
     EXPECT_FALSE(child<QAction>(window(), "action_view_cam_opengl").isChecked());
 }
 
+// The screen of the tests has room for the window; those of small laptops have less.
+TEST_F(Window, ASmallScreenHoldsTheWholeWindow) {
+    EXPECT_EQ(window().size(), QSize(1400, 1000));
+    const auto& cam_button =
+        *child<QToolBar>(window(), "toolBar_cad_cam")
+             .widgetForAction(&child<QAction>(window(), "action_view_cam_opengl"));
+    for (const QSize screen : {QSize(1280, 720), QSize(1366, 768), QSize(1280, 690)}) {
+        window().resize(screen);
+        tick();
+        EXPECT_EQ(window().size(), screen);
+        const QRect in_view = window().rect();
+        for (const char* name : {"textBrowser", "lineEdit_insertbox", "lineEdit_mousecadpos_x",
+                                 "lineEdit_mousecadpos_y"}) {
+            const auto& box = child<QWidget>(window(), name);
+            EXPECT_TRUE(in_view.contains(QRect(box.mapTo(&window(), QPoint()), box.size())))
+                << name << " on " << screen.width() << " x " << screen.height();
+        }
+        EXPECT_TRUE(cam_button.isVisible());
+        EXPECT_TRUE(
+            in_view.contains(QRect(cam_button.mapTo(&window(), QPoint()), cam_button.size())));
+    }
+}
+
 TEST_F(Window, AToolsDialogOpensAfterTheFrameAndHoldsBackTheSteps) {
     start("action_line");
     on_dialog([&](QDialog&) {
