@@ -284,12 +284,15 @@ TEST_F(Promise, WhatHasNoPathIsNamedAndTheRestIsCut) {
     EXPECT_EQ(status_line(), "mode cam contours 3, 5 not cut: the tool cannot pass a narrow place; "
                              "contours 1, 4 not cut: the tool does not fit inside");
 
+    // The second outline is one line drawn three times.
     start("action_new_file");
     draw_part({polygon_of({{0, 0}, {40, 30}, {40, 0}, {0, 20}}),
                polygon_of({{60, 0}, {70, 0}, {90, 0}})});
-    EXPECT_THAT(read_burns(produce()), IsEmpty());
-    EXPECT_EQ(status_line(), "mode cam contour 1 not cut: the outline crosses itself; "
-                             "contour 2 not cut: the outline encloses nothing");
+    const std::vector<burn> burns = read_burns(produce());
+    ASSERT_EQ(burns.size(), 1U);
+    EXPECT_FALSE(burns[0].is_closed);
+    EXPECT_EQ(status_line(), "mode cam 2 objects lie on others and are passed over; "
+                             "contour 2 not cut: the outline crosses itself");
 }
 
 // ---- Random outlines ----
