@@ -95,11 +95,17 @@ TEST_F(Contours, StrayLinesOpenNoOutlineInAnyOrder) {
 
 TEST_F(Contours, EndsMeetByDistanceAndThenByTheWholeMillimetre) {
     add_strip({{10, 10}, {30, 10}, {30, 30}, {9.9999999, 30}, {9.97, 9.98}});
-    add_line({102.8, 0}, {90, 0}); // neither near nor in one millimetre
-    add_line({103.2, 0}, {110, 0});
+    // Ends in no one millimetre meet the nearest free end within 1 mm, the nearest pair first.
+    add_line({90, 5}, {103.3, 1.5});
+    add_line({102.8, 0.9}, {90, 0});
+    add_line({103.2, 0.9}, {110, 0});
+    add_line({120, 0}, {130, 0});
+    add_line({131.1, 0}, {140, 0});
     for (int i = 0; i < 50; ++i)
         add_line({200 + i * 7 % 50 * 0.02, 0}, {200.021 + i * 7 % 50 * 0.02, 0});
-    EXPECT_THAT(recognised(), ElementsAre("open 1", "open 1", "closed 4", "open 50"));
+    EXPECT_THAT(recognised(),
+                ElementsAre("open 1", "open 1", "open 1", "closed 4", "open 2", "open 50"));
+    EXPECT_EQ(cad_object(5).contour_id(), cad_object(6).contour_id());
 
     // By hand: one corner falls short, one overshoots, and the top is in two overlapping pieces.
     start("action_new_file");
