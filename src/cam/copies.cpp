@@ -54,8 +54,10 @@ public:
     std::vector<bool> run() {
         std::vector<int> order(strokes_.size());
         std::iota(order.begin(), order.end(), 0);
+        // Lengths that differ only in the last digit of the G-code are the same.
         const auto rank = [&](int i) {
-            return std::tuple(strokes_[i].is_dimension, -strokes_[i].length, i);
+            return std::tuple(strokes_[i].is_dimension,
+                              -std::round(strokes_[i].length / tolerance::resolution), i);
         };
         std::sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
 
