@@ -212,6 +212,15 @@ protected:
         return faults_in_cutting(figures, rows);
     }
 
+    QStringList faults_of(const shop_drawing& drawing, std::mt19937* shuffle, bool after_saving) {
+        start("action_new_file");
+        const std::vector<int> rows = draw_part(drawing.drawn, shuffle);
+        draw_part(drawing.again, shuffle);
+        if (after_saving)
+            save_and_open();
+        return faults_in_cutting(drawing.shape, rows, passed_over(drawing.again));
+    }
+
     void save_and_open() {
         write_rvd("part.rvd");
         start("action_new_file");
@@ -292,32 +301,34 @@ TEST_F(Promise, HoldsForPartsOpenedFromDxfFiles) {
     }
 }
 
+// Opens the figures from a DXF file, with the objects drawn again after them. Returns a row of
+// each figure.
+std::vector<int> open_as_dxf(driver& user, const shop_drawing& drawing) {
+    part figures = drawing.drawn;
+    figures.insert(figures.end(), drawing.again.begin(), drawing.again.end());
+    user.start("action_new_file");
+    std::vector<int> rows = write_dxf("part.dxf", figures);
+    rows.resize(drawing.drawn.size());
+    open_file(user, "part.dxf", file_kind::dxf);
+    return rows;
+}
+
 TEST_F(Promise, HoldsForDrawingsWithCopiesAndCornersAHairApart) {
     std::mt19937 random(4);
     for (const auto& [name, drawing] : shop_drawings()) {
         SCOPED_TRACE(name);
-        const QString remark = passed_over(drawing.again);
+        const QString told = ("mode cam " + passed_over(drawing.again)).trimmed();
         const shop_drawing far = moved(drawing, 1 + random() % 359, {2345.678, -1234.567});
         for (const auto& [drawn, shuffle, saved] :
              {std::tuple(drawing, false, false), std::tuple(drawing, true, true),
               std::tuple(far, true, false), std::tuple(far, true, true)}) {
-            start("action_new_file");
-            const std::vector<int> rows = draw_part(drawn.drawn, shuffle ? &random : nullptr);
-            draw_part(drawn.again, shuffle ? &random : nullptr);
-            if (saved)
-                save_and_open();
-            EXPECT_THAT(faults_in_cutting(drawn.shape, rows, remark), IsEmpty()) << saved;
-            EXPECT_EQ(status_line().trimmed(), ("mode cam " + remark).trimmed());
+            EXPECT_THAT(faults_of(drawn, shuffle ? &random : nullptr, saved), IsEmpty()) << saved;
+            EXPECT_EQ(status_line().trimmed(), told);
         }
-
-        start("action_new_file");
         const shop_drawing turned = moved(drawing, 1 + random() % 359, {1234.5678, 876.54321});
-        part figures = turned.drawn;
-        figures.insert(figures.end(), turned.again.begin(), turned.again.end());
-        std::vector<int> rows = write_dxf("part.dxf", figures);
-        rows.resize(turned.drawn.size());
-        open_file(*this, "part.dxf", file_kind::dxf);
-        EXPECT_THAT(faults_in_cutting(turned.shape, rows, remark), IsEmpty()) << "from DXF";
+        const std::vector<int> rows = open_as_dxf(*this, turned);
+        EXPECT_THAT(faults_in_cutting(turned.shape, rows, passed_over(turned.again)), IsEmpty())
+            << "from DXF";
     }
 }
 
