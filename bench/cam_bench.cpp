@@ -27,6 +27,17 @@ void plates(int rows) {
     }
 }
 
+// As drawn by hand: each side stops 0.3 short of the next corner.
+void plates_with_corners_apart(int rows) {
+    plates(rows);
+    for (const cad_object row : committed_rows()) {
+        if (row.type() == type_line) {
+            const segment side = row.as_segment();
+            row.set_end_point(side.end - unit(side.end - side.start).value() * 0.3);
+        }
+    }
+}
+
 void plates_in_a_sheet(int rows) {
     plates(rows - 5);
     add_rectangle({-20, -20}, {4500, 3000});
@@ -68,6 +79,8 @@ void cam_run_of(benchmark::State& state, void (*draw)(int rows)) {
 }
 BENCHMARK_CAPTURE(cam_run_of, plates, plates)->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, plates_in_a_sheet, plates_in_a_sheet)->Apply(as_ratio);
+BENCHMARK_CAPTURE(cam_run_of, plates_with_corners_apart, plates_with_corners_apart)
+    ->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, one_wavy_contour, one_wavy_contour)->Apply(as_ratio);
 
 void cam_tree_and_preview(benchmark::State& state) {

@@ -33,7 +33,7 @@ void read_selected_records(cam_notes& notes) {
 
 void build_cam_rows(cam_notes& notes) {
     renew_effort();
-    contour_recognize();
+    contour_recognize(notes);
     polytree(notes);
     contour_reverse(contours_to_reverse());
     read_selected_records(notes);

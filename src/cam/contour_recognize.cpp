@@ -2,6 +2,7 @@
 
 #include "cam/cam_rows.h"
 #include "cam/chains.h"
+#include "cam/copies.h"
 #include "model/row_operations.h"
 
 namespace ravelin {
@@ -85,7 +86,7 @@ void measure(const contour& found) {
 
 } // namespace
 
-void contour_recognize() {
+void contour_recognize(cam_notes& notes) {
     empty_cam_array();
     for (const cad_object row : committed_rows()) {
         row.set_selected(false);
@@ -93,7 +94,11 @@ void contour_recognize() {
         row.set_end_neighbor(no_row);
         row.set_contour_id(0);
     }
-    const std::vector<stroke> strokes = drawing_strokes();
+    std::vector<stroke> strokes = drawing_strokes();
+    if (const int copies = leave_out_copies(strokes); copies == 1)
+        notes.add("1 object lies on another and is passed over");
+    else if (copies > 1)
+        notes.add(QString::number(copies) + " objects lie on others and are passed over");
     int number = 0;
     for (const chain& links : find_chains(strokes))
         measure(copy_chain(links, strokes, ++number));

@@ -19,6 +19,15 @@ public:
         search_near(tree_, area, reach, visit);
     }
 
+    // The same, for as long as visit(index) returns true.
+    template <class Visit>
+    void for_each_near_while(const box& area, double reach, Visit visit) const {
+        search_near(tree_, area, reach, [&](int index) {
+            if (!visit(index))
+                reach = -1;
+        });
+    }
+
     // The distance to the nearest edge, but no more than the limit.
     double clearance(point p, double limit) const;
 

@@ -42,6 +42,7 @@ public:
             return strokes_[stroke_of(end)].length > coarse_cell_diagonal &&
                    may_meet_in_cell(end, other);
         });
+        join_nearest_pairs(free_among(places), tolerance::corner_gap);
 
         for (int end = 0; end < static_cast<int>(parent_.size()); ++end)
             parent_[end] = junction(end);
@@ -119,17 +120,21 @@ private:
         return places;
     }
 
+    box_tree tree_of(const std::vector<int>& ends) const {
+        std::vector<box> boxes(ends.size());
+        std::transform(ends.begin(), ends.end(), boxes.begin(), [&](int end) {
+            return box{at(end), at(end)};
+        });
+        return box_tree(boxes);
+    }
+
     // Joins each free one of these ends to the nearest of them that it may meet.
     template <class MayMeet>
     void join_nearest(const std::vector<int>& ends, double limit, MayMeet may_meet) {
         const std::vector<int> free = free_among(ends);
         if (free.empty())
             return;
-        std::vector<box> boxes(ends.size());
-        std::transform(ends.begin(), ends.end(), boxes.begin(), [&](int end) {
-            return box{at(end), at(end)};
-        });
-        const box_tree tree(boxes);
+        const box_tree tree = tree_of(ends);
 
         for (const int end : free) {
             double reach = limit;
@@ -145,6 +150,27 @@ private:
             if (nearest)
                 join(end, *nearest);
         }
+    }
+
+    // Joins free ends two by two, the nearest pairs first. A stroke closes on itself only where it
+    // is much longer than the gap, as by distance.
+    void join_nearest_pairs(const std::vector<int>& ends, double limit) {
+        const box_tree tree = tree_of(ends);
+        std::vector<std::tuple<double, int, int>> pairs;
+        for (const int end : ends) {
+            search_near(tree, {at(end), at(end)}, limit, [&](int index) {
+                const int other = ends[index];
+                const double apart = distance(at(end), at(other));
+                const bool may_close =
+                    other != opposite(end) || strokes_[stroke_of(end)].length > 2 * apart;
+                if (end < other && apart <= limit && may_close)
+                    pairs.emplace_back(apart, end, other);
+            });
+        }
+        std::sort(pairs.begin(), pairs.end());
+        for (const auto& [apart, end, other] : pairs)
+            if (is_free_[end] && is_free_[other])
+                join(end, other);
     }
 
     const std::vector<stroke>& strokes_;

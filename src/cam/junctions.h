@@ -16,7 +16,8 @@ inline point position_of(int end, const std::vector<stroke>& strokes) {
 
 // For each end its junction: the number of one of the ends that meet there. An end meets the
 // nearest other within tolerance::meeting. Ends still free then meet when the whole millimetres of
-// their coordinates are the same. A ring meets only itself.
+// their coordinates are the same. Ends that are still free meet the nearest free end within
+// tolerance::corner_gap, the nearest pairs first. A ring meets only itself.
 std::vector<int> find_junctions(const std::vector<stroke>& strokes);
 
 } // namespace ravelin

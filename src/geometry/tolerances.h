@@ -27,6 +27,9 @@ inline constexpr double resolution = 0.001;
 // How far apart the ends of two objects may lie and meet.
 inline constexpr double meeting = 0.05;
 
+// Ends that no rule has joined are a corner drawn by hand up to this far apart.
+inline constexpr double corner_gap = 1;
+
 // What saving a drawing does to a point: a gap this small was never drawn.
 inline constexpr double seam = 0.01;
 

@@ -69,15 +69,18 @@ TEST_F(Contours, StrayLinesOpenNoOutlineInAnyOrder) {
          {"closed 4", "open 1", "open 1"}},
         {{square, stray({0, 0}, {10, 10}), stray({10, 0}, {0, 10})},
          {"closed 4", "open 1", "open 1"}},
-        {{square, stray({10, 0}, {10, 10})}, {"closed 4", "open 1"}},
+        {{square, stray({10, 0}, {10, 10})}, {"closed 4"}},
+        {{square, stray({10, 2}, {10, 7}), stray({4, 0}, {6, 0})}, {"closed 4"}},
         {{square, stray({10, 0}, {20, 0}), rectangle_of({20, 0}, {30, 10})},
          {"closed 4", "closed 4", "open 1"}},
         {{square, rectangle_of({10, 10}, {20, 20})}, {"closed 4", "closed 4"}},
+        // A side that two parts share is cut once, on its line.
+        {{square, rectangle_of({10, 0}, {20, 10})}, {"closed 6", "open 1"}},
         {{square, rectangle_of({10, 0}, {20, 10}), rectangle_of({0, 10}, {10, 20}),
           rectangle_of({10, 10}, {20, 20})},
-         {"closed 4", "closed 4", "closed 4", "closed 4"}},
-        {{square, square}, {"closed 4", "closed 4"}},
-        {{stray({0, 0}, {9, 0}), stray({0, 0}, {9, 0})}, {"open 2"}},
+         {"closed 8", "open 2", "open 2"}},
+        {{square, square}, {"closed 4"}},
+        {{stray({0, 0}, {9, 0}), stray({0, 0}, {9, 0})}, {"open 1"}},
     };
     std::mt19937 random(1);
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -92,11 +95,17 @@ TEST_F(Contours, StrayLinesOpenNoOutlineInAnyOrder) {
 
 TEST_F(Contours, EndsMeetByDistanceAndThenByTheWholeMillimetre) {
     add_strip({{10, 10}, {30, 10}, {30, 30}, {9.9999999, 30}, {9.97, 9.98}});
-    add_line({102.8, 0}, {90, 0}); // neither near nor in one millimetre
-    add_line({103.2, 0}, {110, 0});
+    // Ends in no one millimetre meet the nearest free end within 1 mm, the nearest pair first.
+    add_line({90, 5}, {103.3, 1.5});
+    add_line({102.8, 0.9}, {90, 0});
+    add_line({103.2, 0.9}, {110, 0});
+    add_line({120, 0}, {130, 0});
+    add_line({131.1, 0}, {140, 0});
     for (int i = 0; i < 50; ++i)
         add_line({200 + i * 7 % 50 * 0.02, 0}, {200.021 + i * 7 % 50 * 0.02, 0});
-    EXPECT_THAT(recognised(), ElementsAre("open 1", "open 1", "closed 4", "open 50"));
+    EXPECT_THAT(recognised(),
+                ElementsAre("open 1", "open 1", "open 1", "closed 4", "open 2", "open 50"));
+    EXPECT_EQ(cad_object(5).contour_id(), cad_object(6).contour_id());
 
     // By hand: one corner falls short, one overshoots, and the top is in two overlapping pieces.
     start("action_new_file");
@@ -161,7 +170,7 @@ TEST_F(Contours, OnlyWhatLiesInsideAClosedContourIsNested) {
     const figure square = rectangle_of({0, 0}, {20, 20});
     const figure hook =
         polygon_of({{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}});
-    EXPECT_THAT(depths_of({square, rectangle_of({20, 0}, {40, 20})}), ElementsAre(0, 0));
+    EXPECT_THAT(depths_of({square, rectangle_of({21, 0}, {41, 20})}), ElementsAre(0, 0));
     EXPECT_THAT(depths_of({square, rectangle_of({10, 10}, {30, 30})}), ElementsAre(0, 0));
     EXPECT_THAT(depths_of({square, circle_of({10, 10}, 10)}), ElementsAre(0, 1));
     EXPECT_THAT(depths_of({hook, rectangle_of({5, 15}, {25, 20}), circle_of({15, 25}, 3)}),

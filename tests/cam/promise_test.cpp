@@ -139,6 +139,68 @@ std::map<std::string, part> real_parts() {
     };
 }
 
+// ---- Drawings as they come into a shop ----
+
+// Each line of the figure stops short of its end by the gap, so that no corner is drawn closed.
+figure with_corners_apart(figure sides, double gap) {
+    for (side& shape : sides)
+        shape.points[1] = shape.points[1] - unit(shape.points[1] - shape.points[0]).value() * gap;
+    return sides;
+}
+
+struct shop_drawing {
+    part shape; // as it is to be cut
+    part drawn; // its figures as drawn, in the same order
+    part again; // drawn after them, along what they have drawn
+};
+
+shop_drawing moved(shop_drawing drawing, double degrees, point shift) {
+    for (part* figures : {&drawing.shape, &drawing.drawn, &drawing.again})
+        *figures = placed(*figures, degrees, shift);
+    return drawing;
+}
+
+// What the status line says of the objects drawn again.
+QString passed_over(const part& again) {
+    size_t copies = 0;
+    for (const figure& sides : again)
+        copies += sides.size();
+    if (copies == 0)
+        return {};
+    return copies == 1 ? "1 object lies on another and is passed over"
+                       : QString::number(copies) + " objects lie on others and are passed over";
+}
+
+std::map<std::string, shop_drawing> shop_drawings() {
+    const part plate{rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)};
+    const part rounded{rectangle_of({0, 0}, {100, 50}, 8), circle_of({50, 25}, 10)};
+    const auto line = [](point from, point to) { return figure{{type_line, {from, to}}}; };
+    const auto arc = [](point center, double radius, double from, double to) {
+        return figure{{type_arc,
+                       {center + polar(radius, from), center + polar(radius, (from + to) / 2),
+                        center + polar(radius, to)}}};
+    };
+    const auto apart = [&](double gap) {
+        return part{with_corners_apart(plate[0], gap), plate[1]};
+    };
+    const point off_the_grid{0.5, 0.5};
+    return {
+        {"a side drawn twice", {plate, plate, {line({100, 0}, {0, 0})}}},
+        {"the hole drawn twice", {plate, plate, {plate[1]}}},
+        {"the whole plate drawn twice", {plate, plate, plate}},
+        {"a line inside a longer collinear one",
+         {plate, plate, {line({20, 50}, {70, 50}), line({100, 0}, {100, 50})}}},
+        {"an arc inside a circle and one inside an arc",
+         {rounded, rounded, {arc({50, 25}, 10, 30, 200), arc({92, 8}, 8, -80, -10)}}},
+        {"corners 0.3 mm apart", {plate, apart(0.3), {}}},
+        {"corners 0.09 mm apart", {plate, apart(0.09), {}}},
+        {"corners 0.3 mm apart off the millimetre grid",
+         moved({plate, apart(0.3), {}}, 0, off_the_grid)},
+        {"corners 0.09 mm apart off the millimetre grid",
+         moved({plate, apart(0.09), {}}, 0, off_the_grid)},
+    };
+}
+
 class Promise : public cam_test {
 protected:
     QStringList faults_of(const part& figures, std::mt19937* shuffle = nullptr,
@@ -148,6 +210,15 @@ protected:
         if (after_saving)
             save_and_open();
         return faults_in_cutting(figures, rows);
+    }
+
+    QStringList faults_of(const shop_drawing& drawing, std::mt19937* shuffle, bool after_saving) {
+        start("action_new_file");
+        const std::vector<int> rows = draw_part(drawing.drawn, shuffle);
+        draw_part(drawing.again, shuffle);
+        if (after_saving)
+            save_and_open();
+        return faults_in_cutting(drawing.shape, rows, passed_over(drawing.again));
     }
 
     void save_and_open() {
@@ -230,6 +301,37 @@ TEST_F(Promise, HoldsForPartsOpenedFromDxfFiles) {
     }
 }
 
+// Opens the figures from a DXF file, with the objects drawn again after them. Returns a row of
+// each figure.
+std::vector<int> open_as_dxf(driver& user, const shop_drawing& drawing) {
+    part figures = drawing.drawn;
+    figures.insert(figures.end(), drawing.again.begin(), drawing.again.end());
+    user.start("action_new_file");
+    std::vector<int> rows = write_dxf("part.dxf", figures);
+    rows.resize(drawing.drawn.size());
+    open_file(user, "part.dxf", file_kind::dxf);
+    return rows;
+}
+
+TEST_F(Promise, HoldsForDrawingsWithCopiesAndCornersAHairApart) {
+    std::mt19937 random(4);
+    for (const auto& [name, drawing] : shop_drawings()) {
+        SCOPED_TRACE(name);
+        const QString told = ("mode cam " + passed_over(drawing.again)).trimmed();
+        const shop_drawing far = moved(drawing, 1 + random() % 359, {2345.678, -1234.567});
+        for (const auto& [drawn, shuffle, saved] :
+             {std::tuple(drawing, false, false), std::tuple(drawing, true, true),
+              std::tuple(far, true, false), std::tuple(far, true, true)}) {
+            EXPECT_THAT(faults_of(drawn, shuffle ? &random : nullptr, saved), IsEmpty()) << saved;
+            EXPECT_EQ(status_line().trimmed(), told);
+        }
+        const shop_drawing turned = moved(drawing, 1 + random() % 359, {1234.5678, 876.54321});
+        const std::vector<int> rows = open_as_dxf(*this, turned);
+        EXPECT_THAT(faults_in_cutting(turned.shape, rows, passed_over(turned.again)), IsEmpty())
+            << "from DXF";
+    }
+}
+
 TEST_F(Promise, HoldsForAPlateDrawnFilletedAndDrilledWithTheTools) {
     look_at({60, 40}, 4);
     const auto use = [&](const char* tool, const QString& typed, std::vector<point> clicks) {
@@ -284,12 +386,15 @@ TEST_F(Promise, WhatHasNoPathIsNamedAndTheRestIsCut) {
     EXPECT_EQ(status_line(), "mode cam contours 3, 5 not cut: the tool cannot pass a narrow place; "
                              "contours 1, 4 not cut: the tool does not fit inside");
 
+    // The second outline is one line drawn three times.
     start("action_new_file");
     draw_part({polygon_of({{0, 0}, {40, 30}, {40, 0}, {0, 20}}),
                polygon_of({{60, 0}, {70, 0}, {90, 0}})});
-    EXPECT_THAT(read_burns(produce()), IsEmpty());
-    EXPECT_EQ(status_line(), "mode cam contour 1 not cut: the outline crosses itself; "
-                             "contour 2 not cut: the outline encloses nothing");
+    const std::vector<burn> burns = read_burns(produce());
+    ASSERT_EQ(burns.size(), 1U);
+    EXPECT_FALSE(burns[0].is_closed);
+    EXPECT_EQ(status_line(), "mode cam 2 objects lie on others and are passed over; "
+                             "contour 2 not cut: the outline crosses itself");
 }
 
 // ---- Random outlines ----
@@ -453,6 +558,11 @@ TEST_F(Promise, ARealControllerAcceptsThePrograms) {
     double x = 0;
     for (const auto& [name, figures] : real_parts())
         draw_part(placed(figures, random() % 360, {x += 300, 1000}), &random);
+    for (const auto& [name, drawing] : shop_drawings()) {
+        const shop_drawing turned = moved(drawing, random() % 360, {x += 300, 1000});
+        draw_part(turned.drawn, &random);
+        draw_part(turned.again, &random);
+    }
     // A path that ends in a clockwise arc, without a post-processor's word for the retract.
     draw_part(placed({polygon_of({{0, 10}, {20, 10, -180}, {20, 0}, {0, 0, -180}})}, 0, {0, -100}));
     // A round hole with a hairline slit: an arc whose ends round to one point.

@@ -23,12 +23,17 @@ QString cam_test::produce() {
     return file_text("gcode_preview.txt");
 }
 
-QStringList cam_test::faults_in_cutting(const part& figures, const std::vector<int>& rows) {
+QStringList cam_test::faults_in_cutting(const part& figures, const std::vector<int>& rows,
+                                        const QString& remark) {
     const QString program = produce();
     cutting_job job{figures, {}, diameter_ / 2, leadin};
     for (const int row : rows)
         job.contours.push_back(cad_object(row).contour_id());
-    return broken_promises(job, program, status_line());
+    QString status = status_line();
+    QStringList faults;
+    if (!status.contains(remark))
+        faults.append("not told: " + remark);
+    return faults + broken_promises(job, program, status.remove(remark));
 }
 
 } // namespace ravelin

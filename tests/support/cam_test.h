@@ -18,8 +18,10 @@ protected:
     // Presses "produce gcode" and returns the preview file.
     QString produce();
 
-    // Produces, and judges the result. Each figure of the drawing is given with one of its rows.
-    QStringList faults_in_cutting(const part& figures, const std::vector<int>& rows);
+    // Produces, and judges the result. Each figure of the drawing is given with one of its rows. A
+    // remark that the status line must make is a fault when it is missing, and is not judged.
+    QStringList faults_in_cutting(const part& figures, const std::vector<int>& rows,
+                                  const QString& remark = {});
 
 private:
     double diameter_ = 0;
