@@ -2,6 +2,7 @@
 
 #include "model/row_operations.h"
 #include "model/tool_protocol.h"
+#include "modify/selected_rows.h"
 #include "snap/selection_phase.h"
 #include "snap/snap_chain.h"
 
@@ -48,6 +49,12 @@ void add_parallel_round(cad_object source, const circle& rim, double height) {
     commit(1);
 }
 
+// A parallel at no distance would lie on its original. Whatever moves no number further than the
+// distance stays finite.
+bool is_usable_offset(double by) {
+    return is_usable_transform(by, largest_selected_number() + std::abs(by));
+}
+
 // All of them, or none when they do not fit.
 void add_parallels(point side, double by) {
     struct parallel {
@@ -92,7 +99,8 @@ void offset() {
     } else if (click == await_base) {
         prompt("offset", "click offset side");
     } else {
-        add_parallels(at, double_user_input);
+        if (is_usable_offset(double_user_input))
+            add_parallels(at, double_user_input);
         finish_tool("offset");
     }
 }

@@ -260,6 +260,68 @@ TEST_F(SelectingTools, AnOffsetFromTheLinesOwnExtensionGoesTheWayOfTheLastOne) {
     expect_line(4, {0, 5}, {40, 5});
 }
 
+// Each case runs its tool to the end with an amount: none of these may change the drawing, and the
+// working amount must.
+TEST_F(SelectingTools, NothingIsMadeThatWouldLieOnItsOriginal) {
+    add_line({10, 10}, {60, 10});
+    add_circle({100, 0}, 20);
+    add_arc({-60, 0}, 20, 0, 90);
+    const auto before = drawing();
+    const auto rotate = [&](const QString& angle, Qt::Key answer) {
+        select_all_for("rotate");
+        type(angle);
+        click_at({0, 0});
+        press(answer);
+    };
+    const struct {
+        QString tool;
+        std::vector<QString> no_amounts;
+        QString amount;
+        std::function<void(const QString&)> run;
+    } cases[] = {
+        {"offset",
+         {"", "0", "-0"},
+         "5",
+         [&](const QString& distance) {
+             use("offset", distance, {{-190, 140}, {190, -140}, {30, 30}});
+         }},
+        {"rotate",
+         {"", "0", "360", "-720"},
+         "90",
+         [&](const QString& angle) { rotate(angle, Qt::Key_N); }},
+        {"rotate", {"0"}, "90", [&](const QString& angle) { rotate(angle, Qt::Key_Y); }},
+        {"copy",
+         {"", "0"},
+         "5",
+         [&](const QString& distance) {
+             select_all_for("copy");
+             click_at({0, 0});
+             move_to({20, 0});
+             enter(distance);
+         }},
+        {"copy",
+         {"0"},
+         "5", // the target that many millimetres to the right of the base point
+         [&](const QString& distance) {
+             select_all_for("copy");
+             click_all({{0, 0}, {distance.toDouble(), 0}});
+         }},
+    };
+    for (const auto& [tool, no_amounts, amount, run] : cases) {
+        for (const QString& none : no_amounts) {
+            SCOPED_TRACE((tool + " by '" + none + "'").toStdString());
+            run(none);
+            EXPECT_EQ(status_line(), "mode " + tool + " enter for repeat or Esc for cancel");
+            EXPECT_EQ(drawing(), before);
+        }
+        SCOPED_TRACE((tool + " by " + amount).toStdString());
+        run(amount);
+        EXPECT_NE(drawing(), before);
+        start("action_undo");
+        ASSERT_EQ(drawing(), before);
+    }
+}
+
 TEST_F(SelectingTools, NoCopyOrOffsetGoesPastTheLargestNumber) {
     add_line({1e308, 0}, {1.5e308, 0}).set_selected(true);
     use("copy", "", {});
