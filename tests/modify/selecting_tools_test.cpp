@@ -322,6 +322,53 @@ TEST_F(SelectingTools, NothingIsMadeThatWouldLieOnItsOriginal) {
     }
 }
 
+// One run of the tool after another, on a line along +x and a circle far from it.
+TEST_F(SelectingTools, AnOffsetBesideTheLinesEndTakesTheSideOfTheLastLineOffset) {
+    add_line({0, 0}, {40, 0});
+    add_circle({100, 60}, 10);
+    mode_endpoint = true;
+    const point beside_end{40.5, 0.5}, beside_start{-0.5, -0.5}; // they snap to the line's ends
+    const auto turn_circle = [&] {
+        select_for("rotate", {{90, 60}});
+        type("180");
+        click_at({100, 60});
+        press(Qt::Key_Y);
+    };
+    const auto offset_circle = [&] { use("offset", "2", {{90, 60}, {100, 60}}); };
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        QString distance;
+        std::vector<point> sides;
+        std::optional<segment> parallel;
+    } cases[] = {
+        {"no line offset yet", [&] { turn_circle(), offset_circle(); }, "5", {beside_end}, {}},
+        {"the next press tells", [] {}, "5", {beside_start, {20, -10}}, {{{0, -5}, {40, -5}}}},
+        {"after a turn", turn_circle, "10", {beside_end}, {{{0, -10}, {40, -10}}}},
+        {"to the left", [] {}, "5", {{20, 10}}, {{{0, 5}, {40, 5}}}},
+        {"after a circle offset and a turn",
+         [&] { offset_circle(), turn_circle(); },
+         "3",
+         {beside_start},
+         {{{0, 3}, {40, 3}}}},
+    };
+    for (const auto& [what, before, distance, sides, parallel] : cases) {
+        SCOPED_TRACE(what);
+        before();
+        const int rows = cad_counter;
+        use("offset", distance, {{20, 0}});
+        click_all(sides);
+        if (parallel) {
+            ASSERT_EQ(cad_counter, rows + 1);
+            expect_line(rows, parallel->start, parallel->end);
+            EXPECT_THAT(status_line(), says("enter for repeat"));
+        } else {
+            EXPECT_EQ(cad_counter, rows);
+            EXPECT_EQ(status_line(), "mode offset click offset side");
+        }
+    }
+}
+
 TEST_F(SelectingTools, NoCopyOrOffsetGoesPastTheLargestNumber) {
     add_line({1e308, 0}, {1.5e308, 0}).set_selected(true);
     use("copy", "", {});
