@@ -260,13 +260,17 @@ TEST_F(SelectingTools, AnOffsetFromTheLinesOwnExtensionGoesTheWayOfTheLastOne) {
     expect_line(4, {0, 5}, {40, 5});
 }
 
-// Each case runs its tool to the end with an amount: none of these may change the drawing, and the
-// working amount must.
+// Each case runs its tool to the end on a fresh drawing: with none of the amounts may it change the
+// drawing, and with the working amount it must.
 TEST_F(SelectingTools, NothingIsMadeThatWouldLieOnItsOriginal) {
-    add_line({10, 10}, {60, 10});
-    add_circle({100, 0}, 20);
-    add_arc({-60, 0}, 20, 0, 90);
-    const auto before = drawing();
+    const auto fresh = [&] {
+        start("action_new_file");
+        add_line({10, 10}, {60, 10});
+        add_circle({100, 0}, 20);
+        add_arc({-60, 0}, 20, 0, 90);
+        return drawing();
+    };
+    const auto before = fresh();
     const auto rotate = [&](const QString& angle, Qt::Key answer) {
         select_all_for("rotate");
         type(angle);
@@ -310,15 +314,15 @@ TEST_F(SelectingTools, NothingIsMadeThatWouldLieOnItsOriginal) {
     for (const auto& [tool, no_amounts, amount, run] : cases) {
         for (const QString& none : no_amounts) {
             SCOPED_TRACE((tool + " by '" + none + "'").toStdString());
+            fresh();
             run(none);
             EXPECT_EQ(status_line(), "mode " + tool + " enter for repeat or Esc for cancel");
             EXPECT_EQ(drawing(), before);
         }
         SCOPED_TRACE((tool + " by " + amount).toStdString());
+        fresh();
         run(amount);
         EXPECT_NE(drawing(), before);
-        start("action_undo");
-        ASSERT_EQ(drawing(), before);
     }
 }
 
