@@ -116,9 +116,7 @@ void offset() {
         prompt("offset", "input offset distance, select object");
     } else if (click == await_base) {
         prompt("offset", "click offset side");
-    } else if (!is_usable_offset(double_user_input)) {
-        finish_tool("offset");
-    } else if (add_parallels(at, double_user_input)) {
+    } else if (!is_usable_offset(double_user_input) || add_parallels(at, double_user_input)) {
         finish_tool("offset");
     } else {
         click = await_base; // the press told no side: the tool asks again

@@ -331,7 +331,9 @@ TEST_F(SelectingTools, AnOffsetBesideTheLinesEndTakesTheSideOfTheLastLineOffset)
     add_line({0, 0}, {40, 0});
     add_circle({100, 60}, 10);
     mode_endpoint = true;
-    const point beside_end{40.5, 0.5}, beside_start{-0.5, -0.5}; // they snap to the line's ends
+    // These snap to the line's ends.
+    const point beside_end{40.5, 0.5};
+    const point beside_start{-0.5, -0.5};
     const auto turn_circle = [&] {
         select_for("rotate", {{90, 60}});
         type("180");
