@@ -15,10 +15,10 @@ void transform_selected(const row_transform& transform);
 // Whatever that many millimetres from the base point stays finite, so do the objects.
 double largest_selected_number();
 
-// Whether a transformation is worth making of the selected objects. One of no amount (no shift, no
-// turn, no distance, no factor) would leave them, or their copies on them, where they are, or
-// collapse them onto a point. `farthest` bounds the magnitude of the numbers that it gives them,
-// and they must stay finite.
+// Whether a transformation of the selected objects is worth making. One of no amount (no shift,
+// turn, distance or factor) would leave copies on their originals, or collapse the objects onto a
+// point. `farthest` bounds the magnitudes of the numbers that it gives them, which must stay
+// finite.
 bool is_usable_transform(double amount, double farthest);
 
 // The copies follow the committed rows in the order of their sources: all of them, or none when

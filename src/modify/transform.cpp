@@ -42,7 +42,8 @@ double farthest_from_base(double factor) {
     return reach + reach * std::abs(factor);
 }
 
-// A turn takes no coordinate further from the base point than the sum of both.
+// Turned about the base point, a coordinate lies no further from it than the point's distances from
+// it along x and along y added up.
 bool is_usable_turn() {
     return is_usable_transform(principal_angle(double_user_input), farthest_from_base(2));
 }
