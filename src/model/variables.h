@@ -216,7 +216,11 @@ inline double p2x_mirror = 0, p2y_mirror = 0, p2z_mirror = 0;
 inline point_variable p1_mirror{p1x_mirror, p1y_mirror, p1z_mirror};
 inline point_variable p2_mirror{p2x_mirror, p2y_mirror, p2z_mirror};
 
-inline double rotate_degrees = 0; // of the last rotation, or the side of the last offset
+inline double rotate_degrees = 0; // of the last rotation
+
+// The side of the last line offset, as a turn from the line's direction: 90 to the left, -90 to the
+// right, 0 before the first.
+inline double offset_turn = 0;
 
 inline int id_1 = no_row, id_2 = no_row; // the two picks of chamfer, fillet, extend and trim
 inline double xx = 0, yy = 0;            // where the boundary was picked

@@ -26,10 +26,10 @@ row_transform shifted_by(point d) {
     return [d](int source, int target) { copy_move_array(source, target, d.x, d.y, d.z); };
 }
 
-// Whether the selected objects come through that displacement with finite numbers. Only a typed
-// distance can take them that far.
+// No copy lies on its original, and only a typed distance can take one past the largest number.
 bool is_usable_displacement(point d) {
-    return std::isfinite(largest_selected_number() + std::abs(d.x) + std::abs(d.y) + std::abs(d.z));
+    const double shift = std::abs(d.x) + std::abs(d.y) + std::abs(d.z);
+    return is_usable_transform(shift, largest_selected_number() + shift);
 }
 
 void preview_selected(point d) {

@@ -19,6 +19,10 @@ double largest_selected_number() {
     return largest;
 }
 
+bool is_usable_transform(double amount, double farthest) {
+    return amount != 0 && std::isfinite(farthest);
+}
+
 void append_transformed_copies(const row_transform& transform) {
     if (!has_room_for(count_selected_rows()))
         return;
@@ -29,14 +33,18 @@ void append_transformed_copies(const row_transform& transform) {
     commit(copies);
 }
 
-void ask_to_replace_originals(const QString& mode, const row_transform& transform) {
+void ask_to_replace_originals(const QString& mode, const row_transform& transform,
+                              const std::function<bool()>& is_usable) {
     prompt(mode, "delete orginal objects? press " + hotkey("y ") + " or " + hotkey(" n"));
-    if (take_key(Qt::Key_Y))
-        transform_selected(transform);
-    else if (take_key(Qt::Key_N))
-        append_transformed_copies(transform);
-    else
+    const bool replace = take_key(Qt::Key_Y);
+    if (!replace && !take_key(Qt::Key_N))
         return;
+    if (is_usable()) {
+        if (replace)
+            transform_selected(transform);
+        else
+            append_transformed_copies(transform);
+    }
     finish_tool(mode);
 }
 

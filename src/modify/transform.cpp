@@ -34,11 +34,18 @@ void rotate_row(int source, int target) {
         recalculate_start_end_angle_arc(target);
 }
 
-// Whether the selected objects come through: 0 would collapse them, a huge factor overflow them.
-bool is_usable_factor(double factor) {
+// A bound on the numbers of the selected objects once their distances from the base point have
+// grown by that factor.
+double farthest_from_base(double factor) {
     const double reach =
         largest_selected_number() + std::abs(base_x) + std::abs(base_y) + std::abs(base_z);
-    return factor != 0 && std::isfinite(reach + reach * std::abs(factor));
+    return reach + reach * std::abs(factor);
+}
+
+// Turned about the base point, a coordinate lies no further from it than the point's distances from
+// it along x and along y added up.
+bool is_usable_turn() {
+    return is_usable_transform(principal_angle(double_user_input), farthest_from_base(2));
 }
 
 } // namespace
@@ -74,7 +81,7 @@ void rotate() {
         click = await_answer;
     }
     if (click >= await_answer) // presses change nothing any more
-        ask_to_replace_originals("rotate", rotate_row);
+        ask_to_replace_originals("rotate", rotate_row, is_usable_turn);
 }
 
 void scale() {
@@ -84,7 +91,7 @@ void scale() {
     if (click != base_pressed)
         return;
     base_point = at;
-    if (is_usable_factor(double_user_input))
+    if (is_usable_transform(double_user_input, farthest_from_base(double_user_input)))
         transform_selected([](int source, int target) {
             copy_scale_array(source, target, double_user_input, base_x, base_y, base_z);
         });

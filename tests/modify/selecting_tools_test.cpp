@@ -260,6 +260,121 @@ TEST_F(SelectingTools, AnOffsetFromTheLinesOwnExtensionGoesTheWayOfTheLastOne) {
     expect_line(4, {0, 5}, {40, 5});
 }
 
+// Each case runs its tool to the end on a fresh drawing: with none of the amounts may it change the
+// drawing, and with the working amount it must.
+TEST_F(SelectingTools, NothingIsMadeThatWouldLieOnItsOriginal) {
+    const auto fresh = [&] {
+        start("action_new_file");
+        add_line({10, 10}, {60, 10});
+        add_circle({100, 0}, 20);
+        add_arc({-60, 0}, 20, 0, 90);
+        return drawing();
+    };
+    const auto before = fresh();
+    const auto rotate = [&](const QString& angle, Qt::Key answer) {
+        select_all_for("rotate");
+        type(angle);
+        click_at({0, 0});
+        press(answer);
+    };
+    const struct {
+        QString tool;
+        std::vector<QString> no_amounts;
+        QString amount;
+        std::function<void(const QString&)> run;
+    } cases[] = {
+        {"offset",
+         {"", "0", "-0"},
+         "5",
+         [&](const QString& distance) {
+             use("offset", distance, {{-190, 140}, {190, -140}, {30, 30}});
+         }},
+        {"rotate",
+         {"", "0", "360", "-720"},
+         "90",
+         [&](const QString& angle) { rotate(angle, Qt::Key_N); }},
+        {"rotate", {"0"}, "90", [&](const QString& angle) { rotate(angle, Qt::Key_Y); }},
+        {"copy",
+         {"", "0"},
+         "5",
+         [&](const QString& distance) {
+             select_all_for("copy");
+             click_at({0, 0});
+             move_to({20, 0});
+             enter(distance);
+         }},
+        {"copy",
+         {"0"},
+         "5", // the target that many millimetres to the right of the base point
+         [&](const QString& distance) {
+             select_all_for("copy");
+             click_all({{0, 0}, {distance.toDouble(), 0}});
+         }},
+    };
+    for (const auto& [tool, no_amounts, amount, run] : cases) {
+        for (const QString& none : no_amounts) {
+            SCOPED_TRACE((tool + " by '" + none + "'").toStdString());
+            fresh();
+            run(none);
+            EXPECT_EQ(status_line(), "mode " + tool + " enter for repeat or Esc for cancel");
+            EXPECT_EQ(drawing(), before);
+        }
+        SCOPED_TRACE((tool + " by " + amount).toStdString());
+        fresh();
+        run(amount);
+        EXPECT_NE(drawing(), before);
+    }
+}
+
+// One run of the tool after another, on a line along +x and a circle far from it.
+TEST_F(SelectingTools, AnOffsetBesideTheLinesEndTakesTheSideOfTheLastLineOffset) {
+    add_line({0, 0}, {40, 0});
+    add_circle({100, 60}, 10);
+    mode_endpoint = true;
+    // These snap to the line's ends.
+    const point beside_end{40.5, 0.5};
+    const point beside_start{-0.5, -0.5};
+    const auto turn_circle = [&] {
+        select_for("rotate", {{90, 60}});
+        type("180");
+        click_at({100, 60});
+        press(Qt::Key_Y);
+    };
+    const auto offset_circle = [&] { use("offset", "2", {{90, 60}, {100, 60}}); };
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        QString distance;
+        std::vector<point> sides;
+        std::optional<segment> parallel;
+    } cases[] = {
+        {"no line offset yet", [&] { turn_circle(), offset_circle(); }, "5", {beside_end}, {}},
+        {"the next press tells", [] {}, "5", {beside_start, {20, -10}}, {{{0, -5}, {40, -5}}}},
+        {"after a turn", turn_circle, "10", {beside_end}, {{{0, -10}, {40, -10}}}},
+        {"to the left", [] {}, "5", {{20, 10}}, {{{0, 5}, {40, 5}}}},
+        {"after a circle offset and a turn",
+         [&] { offset_circle(), turn_circle(); },
+         "3",
+         {beside_start},
+         {{{0, 3}, {40, 3}}}},
+    };
+    for (const auto& [what, before, distance, sides, parallel] : cases) {
+        SCOPED_TRACE(what);
+        before();
+        const int rows = cad_counter;
+        use("offset", distance, {{20, 0}});
+        click_all(sides);
+        if (parallel) {
+            ASSERT_EQ(cad_counter, rows + 1);
+            expect_line(rows, parallel->start, parallel->end);
+            EXPECT_THAT(status_line(), says("enter for repeat"));
+        } else {
+            EXPECT_EQ(cad_counter, rows);
+            EXPECT_EQ(status_line(), "mode offset click offset side");
+        }
+    }
+}
+
 TEST_F(SelectingTools, NoCopyOrOffsetGoesPastTheLargestNumber) {
     add_line({1e308, 0}, {1.5e308, 0}).set_selected(true);
     use("copy", "", {});
