@@ -92,9 +92,10 @@ void shape_circle(const dxf_entity& entity, cad_object row) {
 void shape_arc(const dxf_entity& entity, cad_object row) {
     const double from = entity.number(dxf::start_angle);
     const double to = entity.number(dxf::end_angle);
-    const circular_arc bow = faces_down(entity)
-                                 ? circular_arc{circle_of(entity), 180 - to, 180 - from}
-                                 : circular_arc{circle_of(entity), from, to};
+    // Writers may give angles more than a turn apart, which the drawing would take as a full turn.
+    const circular_arc bow =
+        within_one_turn(faces_down(entity) ? circular_arc{circle_of(entity), 180 - to, 180 - from}
+                                           : circular_arc{circle_of(entity), from, to});
     row.set_type(type_arc);
     row.set_arc(bow);
     row.set_start_point(bow.point_at(bow.angle_start));

@@ -1,8 +1,8 @@
 #include "io/dialog_file.h"
 #include "io/dxf_export.h"
 #include "io/dxf_import.h"
+#include "support/cam_test.h"
 #include "support/file_dialogs.h"
-#include "support/window_test.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -65,6 +65,60 @@ TEST_P(DxfFixture, ComesInCompleteVisibleAndFitted) {
 
 INSTANTIATE_TEST_SUITE_P(, DxfFixture, testing::Values("plate_r12.dxf", "plate_r2010.dxf"),
                          [](const auto& file) { return file.index ? "R2010" : "R12"; });
+
+// The same drawings in both versions, from make_fixtures.py.
+class DxfDrawing : public cam_test, public testing::WithParamInterface<const char*> {
+protected:
+    QString open_drawing(const QString& name) {
+        const QString path = source_path("tests/io/") + name + '_' + GetParam() + ".dxf";
+        open_file(*this, path, file_kind::dxf);
+        return path;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DxfDrawing, testing::Values("r12", "r2010"),
+                         [](const auto& version) { return std::string(version.param); });
+
+double length_of(const burn& path) {
+    double length = 0;
+    for (std::size_t i = 1; i < path.points.size(); ++i)
+        length += distance(path.points[i - 1], path.points[i]);
+    return length;
+}
+
+TEST_P(DxfDrawing, ArcsWithAnglesPastATurnAreDrawnAndCutWithTheirSweep) {
+    open_drawing("arcs");
+    EXPECT_EQ(status_line(), "");
+    const struct {
+        point center;
+        double from;
+        double sweep;
+    } expected[] = {
+        {{0, 0}, 10, 10},   {{40, 0}, -170, 10},  {{80, 0}, 300, 90},
+        {{120, 0}, 0, 360}, {{-160, 0}, 160, 10}, // seen from below: 10 to 380 turned over
+    };
+    ASSERT_EQ(cad_counter, int(std::size(expected)));
+    for (int row = 0; row < cad_counter; ++row) {
+        SCOPED_TRACE(row);
+        const auto& [center, from, sweep] = expected[row];
+        EXPECT_NEAR(cad_object(row).as_arc().sweep(), sweep, 1e-9);
+        EXPECT_THAT(cad_object(row).start_point(), is_at(center + polar(10, from)));
+        EXPECT_THAT(cad_object(row).end_point(), is_at(center + polar(10, from + sweep)));
+        EXPECT_THAT(cad_object(row).mid_point(), is_at(center + polar(10, from + sweep / 2)));
+    }
+    EXPECT_GT(pixels_near(polar(10, 15), Qt::white), 0);
+    EXPECT_EQ(pixels_near({-10, 0}, Qt::white), 0);
+
+    std::vector<double> open_cuts;
+    for (const burn& path : read_burns(produce()))
+        if (!path.is_closed)
+            open_cuts.push_back(length_of(path));
+    std::sort(open_cuts.begin(), open_cuts.end());
+    const double degree_of_rim = M_PI * 10 / 180;
+    const std::vector<double> arcs{10 * degree_of_rim, 10 * degree_of_rim, 10 * degree_of_rim,
+                                   90 * degree_of_rim};
+    EXPECT_THAT(open_cuts, testing::Pointwise(testing::DoubleNear(0.01), arcs));
+}
 
 TEST_F(Dxf, OnlyWholeEntitiesCountHoweverTheyAreSpelt) {
     const struct {
