@@ -38,8 +38,9 @@ class DxfFixture : public window_test, public testing::WithParamInterface<const 
 
 // The files and their entities come from make_fixtures.py.
 TEST_P(DxfFixture, ComesInCompleteVisibleAndFitted) {
-    open_file(*this, source_path("tests/io/") + GetParam(), file_kind::dxf);
-    EXPECT_EQ(status_line(), "");
+    const QString path = source_path("tests/io/") + GetParam();
+    open_file(*this, path, file_kind::dxf);
+    EXPECT_EQ(status_line(), "not read from " + path + ": 1 POLYLINE, 1 TEXT");
     ASSERT_EQ(cad_counter, 6);
 
     EXPECT_THAT(cad_object(0).as_segment(), runs({800, 500}, {1000, 500}));
@@ -118,6 +119,41 @@ TEST_P(DxfDrawing, ArcsWithAnglesPastATurnAreDrawnAndCutWithTheirSweep) {
     const std::vector<double> arcs{10 * degree_of_rim, 10 * degree_of_rim, 10 * degree_of_rim,
                                    90 * degree_of_rim};
     EXPECT_THAT(open_cuts, testing::Pointwise(testing::DoubleNear(0.01), arcs));
+}
+
+TEST_P(DxfDrawing, WhatModelSpaceHoldsBeyondLinesCirclesAndArcsIsToldByKind) {
+    const QString path = open_drawing("bracket");
+    const QString polyline = GetParam() == std::string("r12") ? "POLYLINE" : "LWPOLYLINE";
+    EXPECT_EQ(status_line(), "not read from " + path + ": 1 INSERT, 1 " + polyline);
+    ASSERT_EQ(cad_counter, 1);
+    EXPECT_THAT(cad_object(0).as_segment(), runs({50, 0}, {50, 60}));
+}
+
+TEST_P(DxfDrawing, PaperSpaceStaysOutAndIsCounted) {
+    const QString path = open_drawing("sheet");
+    EXPECT_EQ(status_line(), "not read from " + path + ": 5 in paper space");
+    ASSERT_EQ(cad_counter, 1);
+    EXPECT_THAT(cad_object(0).as_circle(), FieldsAre(is_at({0, 0}), 25));
+}
+
+TEST_F(Dxf, OnlyPaperSpaceIsLeftOutAndEveryKindIsCounted) {
+    const struct {
+        QByteArray text;
+        int rows;
+        QString told;
+    } cases[] = {
+        {"0|LINE|67|0|10|1|20|2|11|3|21|4|", 1, ""},
+        {"0|SPLINE|0|HATCH|10|1|20|1|0|SPLINE|0|ARC|67|1|0|LINE|67|1|10|1|20|2|11|3|21|4|", 0,
+         "nothing was added: found no line, circle or arc to read in input; not read from input: "
+         "1 HATCH, 2 SPLINE, 2 in paper space"},
+    };
+    for (const auto& [text, rows, told] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        start("action_new_file");
+        import(lines(text));
+        EXPECT_EQ(cad_counter, rows);
+        EXPECT_EQ(status_line().remove(QDir::currentPath() + '/'), told);
+    }
 }
 
 TEST_F(Dxf, OnlyWholeEntitiesCountHoweverTheyAreSpelt) {

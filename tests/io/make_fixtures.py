@@ -35,7 +35,32 @@ def arcs(document):
     space.add_arc((160, 0), 10, 10, 380, dxfattribs=FROM_BELOW)
 
 
-for drawing in (plate, arcs):
+def bracket(document):
+    """An outline drawn as a polyline, a bolt inserted from a block, and a bend line."""
+    bolt = document.blocks.new("BOLT")
+    bolt.add_circle((0, 0), 4)
+    bolt.add_attdef("SIZE", (5, 0))
+    space = document.modelspace()
+    outline = [(0, 0), (100, 0), (100, 60), (0, 60)]
+    if document.dxfversion == "AC1009":
+        space.add_polyline2d(outline, close=True)
+    else:
+        space.add_lwpolyline(outline, close=True)
+    space.add_blockref("BOLT", (20, 30)).add_attrib("SIZE", "M8", (25, 30))
+    space.add_line((50, 0), (50, 60))
+
+
+def sheet(document):
+    """A part in model space, and a frame with a title on the paper."""
+    document.modelspace().add_circle((0, 0), 25)
+    paper = document.layout()
+    corners = [(0, 0), (420, 0), (420, 297), (0, 297)]
+    for start, end in zip(corners, corners[1:] + corners[:1]):
+        paper.add_line(start, end)
+    paper.add_text("RING", dxfattribs={"insert": (300, 20)})
+
+
+for drawing in (plate, arcs, bracket, sheet):
     for version in ("R12", "R2010"):
         document = ezdxf.new(version)
         drawing(document)
