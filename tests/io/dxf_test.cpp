@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(, DxfFixture, testing::Values("plate_r12.dxf", "plate_r
 class DxfDrawing : public cam_test, public testing::WithParamInterface<const char*> {
 protected:
     QString open_drawing(const QString& name) {
-        const QString path = source_path("tests/io/") + name + '_' + GetParam() + ".dxf";
+        QString path = source_path("tests/io/") + name + '_' + GetParam() + ".dxf";
         open_file(*this, path, file_kind::dxf);
         return path;
     }
@@ -80,45 +80,48 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, DxfDrawing, testing::Values("r12", "r2010"),
                          [](const auto& version) { return std::string(version.param); });
 
-double length_of(const burn& path) {
-    double length = 0;
-    for (std::size_t i = 1; i < path.points.size(); ++i)
-        length += distance(path.points[i - 1], path.points[i]);
-    return length;
+// Of the rim of a circle of radius 10.
+constexpr double degree_of_rim = M_PI * 10 / 180;
+
+void expect_arc(int row, point center, double from, double sweep) {
+    SCOPED_TRACE(row);
+    EXPECT_NEAR(cad_object(row).as_arc().sweep(), sweep, 1e-9);
+    EXPECT_THAT(cad_object(row).start_point(), is_at(center + polar(10, from)));
+    EXPECT_THAT(cad_object(row).end_point(), is_at(center + polar(10, from + sweep)));
+    EXPECT_THAT(cad_object(row).mid_point(), is_at(center + polar(10, from + sweep / 2)));
+}
+
+// From the shortest.
+std::vector<double> lengths_of_open_cuts(const QString& program) {
+    std::vector<double> lengths;
+    for (const burn& path : read_burns(program)) {
+        if (path.is_closed)
+            continue;
+        double length = 0;
+        for (std::size_t i = 1; i < path.points.size(); ++i)
+            length += distance(path.points[i - 1], path.points[i]);
+        lengths.push_back(length);
+    }
+    std::sort(lengths.begin(), lengths.end());
+    return lengths;
 }
 
 TEST_P(DxfDrawing, ArcsWithAnglesPastATurnAreDrawnAndCutWithTheirSweep) {
     open_drawing("arcs");
     EXPECT_EQ(status_line(), "");
-    const struct {
-        point center;
-        double from;
-        double sweep;
-    } expected[] = {
-        {{0, 0}, 10, 10},   {{40, 0}, -170, 10},  {{80, 0}, 300, 90},
-        {{120, 0}, 0, 360}, {{-160, 0}, 160, 10}, // seen from below: 10 to 380 turned over
-    };
-    ASSERT_EQ(cad_counter, int(std::size(expected)));
-    for (int row = 0; row < cad_counter; ++row) {
-        SCOPED_TRACE(row);
-        const auto& [center, from, sweep] = expected[row];
-        EXPECT_NEAR(cad_object(row).as_arc().sweep(), sweep, 1e-9);
-        EXPECT_THAT(cad_object(row).start_point(), is_at(center + polar(10, from)));
-        EXPECT_THAT(cad_object(row).end_point(), is_at(center + polar(10, from + sweep)));
-        EXPECT_THAT(cad_object(row).mid_point(), is_at(center + polar(10, from + sweep / 2)));
-    }
+    ASSERT_EQ(cad_counter, 5);
+    expect_arc(0, {0, 0}, 10, 10);
+    expect_arc(1, {40, 0}, -170, 10);
+    expect_arc(2, {80, 0}, 300, 90);
+    expect_arc(3, {120, 0}, 0, 360);
+    expect_arc(4, {-160, 0}, 160, 10); // seen from below: 10 to 380 turned over
     EXPECT_GT(pixels_near(polar(10, 15), Qt::white), 0);
     EXPECT_EQ(pixels_near({-10, 0}, Qt::white), 0);
 
-    std::vector<double> open_cuts;
-    for (const burn& path : read_burns(produce()))
-        if (!path.is_closed)
-            open_cuts.push_back(length_of(path));
-    std::sort(open_cuts.begin(), open_cuts.end());
-    const double degree_of_rim = M_PI * 10 / 180;
     const std::vector<double> arcs{10 * degree_of_rim, 10 * degree_of_rim, 10 * degree_of_rim,
                                    90 * degree_of_rim};
-    EXPECT_THAT(open_cuts, testing::Pointwise(testing::DoubleNear(0.01), arcs));
+    EXPECT_THAT(lengths_of_open_cuts(produce()),
+                testing::Pointwise(testing::DoubleNear(0.01), arcs));
 }
 
 TEST_P(DxfDrawing, WhatModelSpaceHoldsBeyondLinesCirclesAndArcsIsToldByKind) {
