@@ -19,6 +19,17 @@ double circular_arc::sweep() const {
                                                         : turn_between(angle_start, angle_end);
 }
 
+circular_arc within_one_turn(const circular_arc& bow) {
+    const double past = bow.angle_end - bow.angle_start;
+    const double rest = std::fmod(past, 360);
+    if (past < 360 - tolerance::saved_angle || rest <= tolerance::saved_angle ||
+        rest >= 360 - tolerance::saved_angle)
+        return bow;
+    circular_arc shorter = bow;
+    shorter.angle_end = bow.angle_start + rest;
+    return shorter;
+}
+
 bool circular_arc::covers(double degrees) const {
     const double turn = turn_between(angle_start, degrees);
     return is_full_turn() || (turn > 0 && turn < sweep());

@@ -29,6 +29,10 @@ struct circular_arc : circle {
     bool covers(double degrees) const;
 };
 
+// The same arc with its end less than a turn past its start. Ends a whole number of turns past the
+// start keep their angles: they make a full turn.
+circular_arc within_one_turn(const circular_arc& bow);
+
 // The turn counter-clockwise from one direction to another, at least 0 and less than 360.
 double turn_between(double from_degrees, double to_degrees);
 

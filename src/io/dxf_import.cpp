@@ -8,8 +8,13 @@
 #include "model/tool_protocol.h"
 #include "model/undo.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace ravelin {
@@ -92,9 +97,10 @@ void shape_circle(const dxf_entity& entity, cad_object row) {
 void shape_arc(const dxf_entity& entity, cad_object row) {
     const double from = entity.number(dxf::start_angle);
     const double to = entity.number(dxf::end_angle);
-    const circular_arc bow = faces_down(entity)
-                                 ? circular_arc{circle_of(entity), 180 - to, 180 - from}
-                                 : circular_arc{circle_of(entity), from, to};
+    // Writers may give angles more than a turn apart, which the drawing would take as a full turn.
+    const circular_arc bow =
+        within_one_turn(faces_down(entity) ? circular_arc{circle_of(entity), 180 - to, 180 - from}
+                                           : circular_arc{circle_of(entity), from, to});
     row.set_type(type_arc);
     row.set_arc(bow);
     row.set_start_point(bow.point_at(bow.angle_start));
@@ -143,27 +149,59 @@ constexpr entity_kind splines{"SPLINE", is_usable_spline, shape_spline, 2};
 
 // ---- Reading ----
 
-// Calls visit(entity, index of its kind) for the usable entities of those kinds, in the file's
-// order. False when something had to be left out.
+// What a file holds that is not read, for the user to know what the drawing lacks.
+struct passed_over {
+    std::map<std::string, int, std::less<>> of_kind; // of model space, by entity name
+    int in_paper_space = 0;
+
+    bool is_empty() const { return of_kind.empty() && in_paper_space == 0; }
+    void count(std::string_view kind) {
+        auto counted = of_kind.find(kind);
+        if (counted == of_kind.end())
+            counted = of_kind.emplace(kind, 0).first;
+        ++counted->second;
+    }
+};
+
+// A polyline's vertices and an insert's attributes, with the end of their run, belong to the
+// entity before them.
+bool is_part_of_previous(std::string_view name) {
+    return name == "VERTEX" || name == "ATTRIB" || name == "SEQEND";
+}
+
+// Calls visit(entity, index of its kind) for the usable entities of model space of those kinds, in
+// the file's order, and counts the others in `unread`. False when something had to be left out.
 template <class Visit>
-bool scan(std::string_view text, const std::vector<entity_kind>& kinds, Visit visit) {
+bool scan(std::string_view text, const std::vector<entity_kind>& kinds, passed_over& unread,
+          Visit visit) {
     bool all_usable = true;
     dxf_scanner scanner(text);
     while (const dxf_entity* entity = scanner.next()) {
-        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-            if (entity->name() != kinds[kind].name)
-                continue;
-            if (kinds[kind].is_usable(*entity))
-                visit(*entity, kind);
-            else
-                all_usable = false;
-        }
+        const std::string_view name = entity->name();
+        if (name.empty() || is_part_of_previous(name))
+            continue; // no name is what comes before the first entity
+        const auto kind = std::find_if(kinds.begin(), kinds.end(), [name](const entity_kind& each) {
+            return each.name == name;
+        });
+        if (entity->is_in_paper_space())
+            ++unread.in_paper_space;
+        else if (kind == kinds.end())
+            unread.count(name);
+        else if (kind->is_usable(*entity))
+            visit(*entity, std::size_t(kind - kinds.begin()));
+        else
+            all_usable = false;
     }
     return all_usable && !scanner.met_damage();
 }
 
 // What reading a file came to.
 enum class outcome { failed, nothing_found, added_part, added_all };
+
+struct reading {
+    outcome result;
+    passed_over unread;
+};
 
 // Puts the rows of the file's order into the order of the kinds. Each kind keeps the order of the
 // file, so the rows of one entity stay together.
@@ -187,18 +225,19 @@ void sort_by_kind(int first_row, const std::vector<std::uint8_t>& kind_of_row,
 // most of the work, so one pass puts each entity into the next empty row, and the rows are sorted
 // afterwards. Until they are committed they are no part of the drawing, nor of its undo snapshot.
 template <class Finish>
-outcome append(const std::vector<entity_kind>& kinds, Finish finish) {
+reading append(const std::vector<entity_kind>& kinds, Finish finish) {
     const auto content = read_file(filename_in);
     if (!content)
-        return outcome::failed;
+        return {outcome::failed, {}};
 
     clear_preview_rows();
     const long long room = max_committed_rows - cad_counter;
     long long total = 0;
     std::vector<int> rows_of_kind(kinds.size());
     std::vector<std::uint8_t> kind_of_row; // of the rows written
+    passed_over unread;
     const bool complete =
-        scan(text_of(*content), kinds, [&](const dxf_entity& entity, std::size_t kind) {
+        scan(text_of(*content), kinds, unread, [&](const dxf_entity& entity, std::size_t kind) {
             const int rows = kinds[kind].rows;
             total += rows;
             rows_of_kind[kind] += rows;
@@ -215,17 +254,17 @@ outcome append(const std::vector<entity_kind>& kinds, Finish finish) {
         });
 
     if (total == 0)
-        return outcome::nothing_found;
+        return {outcome::nothing_found, std::move(unread)};
     if (!has_room_for(total)) {
         for (const cad_object row :
              row_range<cad_object>(cad_counter, cad_counter + kind_of_row.size()))
             row.clear();
-        return outcome::failed;
+        return {outcome::failed, std::move(unread)};
     }
     sort_by_kind(cad_counter, kind_of_row, rows_of_kind);
     update_undo_array();
     commit(total);
-    return complete ? outcome::added_all : outcome::added_part;
+    return {complete ? outcome::added_all : outcome::added_part, std::move(unread)};
 }
 
 void append_displaced(const entity_kind& kind, point shift) {
@@ -234,6 +273,16 @@ void append_displaced(const entity_kind& kind, point shift) {
         keep_color_index(entity, row);
         row.set_selected(true);
     });
+}
+
+// Such as "2 INSERT, 1 LWPOLYLINE, 5 in paper space".
+QString description_of(const passed_over& unread) {
+    QStringList parts;
+    for (const auto& [kind, count] : unread.of_kind)
+        parts.append(QString::number(count) + ' ' + QString::fromStdString(kind));
+    if (unread.in_paper_space > 0)
+        parts.append(QString::number(unread.in_paper_space) + " in paper space");
+    return parts.join(", ");
 }
 
 void set_line_midpoints(row_range<cad_object> rows) {
@@ -246,7 +295,8 @@ void set_line_midpoints(row_range<cad_object> rows) {
 
 void import_dxf(const box& texts) {
     const row_range<cad_object> earlier_rows = committed_rows();
-    switch (append({lines, circles, arcs}, take_color)) {
+    const auto [result, unread] = append({lines, circles, arcs}, take_color);
+    switch (result) {
     case outcome::failed:
         break;
     case outcome::nothing_found:
@@ -260,6 +310,8 @@ void import_dxf(const box& texts) {
         set_line_midpoints(earlier_rows);
         break;
     }
+    if (!unread.is_empty())
+        report_failure("not read from " + filename_in + ": " + description_of(unread));
     zoom_extends(texts);
 }
 

@@ -28,6 +28,7 @@ inline constexpr int radius = 40;
 inline constexpr int start_angle = 50;
 inline constexpr int end_angle = 51;
 inline constexpr int color = 62;
+inline constexpr int space = 67;                       // 1 for paper space
 inline constexpr point_codes extrusion{210, 220, 230}; // the normal of a circle's plane
 
 inline constexpr int highest_code = extrusion.z;
@@ -53,6 +54,9 @@ public:
     point position(dxf::point_codes codes) const {
         return {number(codes.x), number(codes.y), number(codes.z)};
     }
+
+    // Paper space holds what is printed around the drawing, such as a frame and a title block.
+    bool is_in_paper_space() const { return integer(dxf::space) == 1; }
 
     bool has(int code) const { return present_[code]; }
     bool has(dxf::point_codes codes) const { return has(codes.x) && has(codes.y); }

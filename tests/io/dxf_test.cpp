@@ -1,8 +1,8 @@
 #include "io/dialog_file.h"
 #include "io/dxf_export.h"
 #include "io/dxf_import.h"
+#include "support/cam_test.h"
 #include "support/file_dialogs.h"
-#include "support/window_test.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -38,8 +38,9 @@ class DxfFixture : public window_test, public testing::WithParamInterface<const 
 
 // The files and their entities come from make_fixtures.py.
 TEST_P(DxfFixture, ComesInCompleteVisibleAndFitted) {
-    open_file(*this, source_path("tests/io/") + GetParam(), file_kind::dxf);
-    EXPECT_EQ(status_line(), "");
+    const QString path = source_path("tests/io/") + GetParam();
+    open_file(*this, path, file_kind::dxf);
+    EXPECT_EQ(status_line(), "not read from " + path + ": 1 POLYLINE, 1 TEXT");
     ASSERT_EQ(cad_counter, 6);
 
     EXPECT_THAT(cad_object(0).as_segment(), runs({800, 500}, {1000, 500}));
@@ -65,6 +66,98 @@ TEST_P(DxfFixture, ComesInCompleteVisibleAndFitted) {
 
 INSTANTIATE_TEST_SUITE_P(, DxfFixture, testing::Values("plate_r12.dxf", "plate_r2010.dxf"),
                          [](const auto& file) { return file.index ? "R2010" : "R12"; });
+
+// The same drawings in both versions, from make_fixtures.py.
+class DxfDrawing : public cam_test, public testing::WithParamInterface<const char*> {
+protected:
+    QString open_drawing(const QString& name) {
+        QString path = source_path("tests/io/") + name + '_' + GetParam() + ".dxf";
+        open_file(*this, path, file_kind::dxf);
+        return path;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DxfDrawing, testing::Values("r12", "r2010"),
+                         [](const auto& version) { return std::string(version.param); });
+
+// Of the rim of a circle of radius 10.
+constexpr double degree_of_rim = M_PI * 10 / 180;
+
+void expect_arc(int row, point center, double from, double sweep) {
+    SCOPED_TRACE(row);
+    EXPECT_NEAR(cad_object(row).as_arc().sweep(), sweep, 1e-9);
+    EXPECT_THAT(cad_object(row).start_point(), is_at(center + polar(10, from)));
+    EXPECT_THAT(cad_object(row).end_point(), is_at(center + polar(10, from + sweep)));
+    EXPECT_THAT(cad_object(row).mid_point(), is_at(center + polar(10, from + sweep / 2)));
+}
+
+// From the shortest.
+std::vector<double> lengths_of_open_cuts(const QString& program) {
+    std::vector<double> lengths;
+    for (const burn& path : read_burns(program)) {
+        if (path.is_closed)
+            continue;
+        double length = 0;
+        for (std::size_t i = 1; i < path.points.size(); ++i)
+            length += distance(path.points[i - 1], path.points[i]);
+        lengths.push_back(length);
+    }
+    std::sort(lengths.begin(), lengths.end());
+    return lengths;
+}
+
+TEST_P(DxfDrawing, ArcsWithAnglesPastATurnAreDrawnAndCutWithTheirSweep) {
+    open_drawing("arcs");
+    EXPECT_EQ(status_line(), "");
+    ASSERT_EQ(cad_counter, 5);
+    expect_arc(0, {0, 0}, 10, 10);
+    expect_arc(1, {40, 0}, -170, 10);
+    expect_arc(2, {80, 0}, 300, 90);
+    expect_arc(3, {120, 0}, 0, 360);
+    expect_arc(4, {-160, 0}, 160, 10); // seen from below: 10 to 380 turned over
+    EXPECT_GT(pixels_near(polar(10, 15), Qt::white), 0);
+    EXPECT_EQ(pixels_near({-10, 0}, Qt::white), 0);
+
+    const std::vector<double> arcs{10 * degree_of_rim, 10 * degree_of_rim, 10 * degree_of_rim,
+                                   90 * degree_of_rim};
+    EXPECT_THAT(lengths_of_open_cuts(produce()),
+                testing::Pointwise(testing::DoubleNear(0.01), arcs));
+}
+
+TEST_P(DxfDrawing, WhatModelSpaceHoldsBeyondLinesCirclesAndArcsIsToldByKind) {
+    const QString path = open_drawing("bracket");
+    const QString polyline = GetParam() == std::string("r12") ? "POLYLINE" : "LWPOLYLINE";
+    EXPECT_EQ(status_line(), "not read from " + path + ": 1 INSERT, 1 " + polyline);
+    ASSERT_EQ(cad_counter, 1);
+    EXPECT_THAT(cad_object(0).as_segment(), runs({50, 0}, {50, 60}));
+}
+
+TEST_P(DxfDrawing, PaperSpaceStaysOutAndIsCounted) {
+    const QString path = open_drawing("sheet");
+    EXPECT_EQ(status_line(), "not read from " + path + ": 5 in paper space");
+    ASSERT_EQ(cad_counter, 1);
+    EXPECT_THAT(cad_object(0).as_circle(), FieldsAre(is_at({0, 0}), 25));
+}
+
+TEST_F(Dxf, OnlyPaperSpaceIsLeftOutAndEveryKindIsCounted) {
+    const struct {
+        QByteArray text;
+        int rows;
+        QString told;
+    } cases[] = {
+        {"0|LINE|67|0|10|1|20|2|11|3|21|4|", 1, ""},
+        {"0|SPLINE|0|HATCH|10|1|20|1|0|SPLINE|0|ARC|67|1|0|LINE|67|1|10|1|20|2|11|3|21|4|", 0,
+         "nothing was added: found no line, circle or arc to read in input; not read from input: "
+         "1 HATCH, 2 SPLINE, 2 in paper space"},
+    };
+    for (const auto& [text, rows, told] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        start("action_new_file");
+        import(lines(text));
+        EXPECT_EQ(cad_counter, rows);
+        EXPECT_EQ(status_line().remove(QDir::currentPath() + '/'), told);
+    }
+}
 
 TEST_F(Dxf, OnlyWholeEntitiesCountHoweverTheyAreSpelt) {
     const struct {
