@@ -164,9 +164,9 @@ struct passed_over {
 };
 
 // A polyline's vertices and an insert's attributes, with the end of their run, belong to the
-// entity before them.
-bool is_part_of_previous(std::string_view name) {
-    return name == "VERTEX" || name == "ATTRIB" || name == "SEQEND";
+// entity before them, and a viewport only shows what model space holds: none is missed.
+bool holds_nothing_of_its_own(std::string_view name) {
+    return name == "VERTEX" || name == "ATTRIB" || name == "SEQEND" || name == "VIEWPORT";
 }
 
 // Calls visit(entity, index of its kind) for the usable entities of model space of those kinds, in
@@ -178,7 +178,7 @@ bool scan(std::string_view text, const std::vector<entity_kind>& kinds, passed_o
     dxf_scanner scanner(text);
     while (const dxf_entity* entity = scanner.next()) {
         const std::string_view name = entity->name();
-        if (name.empty() || is_part_of_previous(name))
+        if (name.empty() || holds_nothing_of_its_own(name))
             continue; // no name is what comes before the first entity
         const auto kind = std::find_if(kinds.begin(), kinds.end(), [name](const entity_kind& each) {
             return each.name == name;

@@ -146,6 +146,7 @@ TEST_F(Dxf, OnlyPaperSpaceIsLeftOutAndEveryKindIsCounted) {
         QString told;
     } cases[] = {
         {"0|LINE|67|0|10|1|20|2|11|3|21|4|", 1, ""},
+        {"0|VIEWPORT|67|1|10|5|20|5|0|LINE|10|1|20|2|11|3|21|4|0|VIEWPORT|10|5|20|5|", 1, ""},
         {"0|SPLINE|0|HATCH|10|1|20|1|0|SPLINE|0|ARC|67|1|0|LINE|67|1|10|1|20|2|11|3|21|4|", 0,
          "nothing was added: found no line, circle or arc to read in input; not read from input: "
          "1 HATCH, 2 SPLINE, 2 in paper space"},
