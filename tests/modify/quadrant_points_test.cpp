@@ -13,6 +13,14 @@ protected:
         select_for(tool, {{70, 20}, {-53, 27}});
         type(typed);
     }
+
+    static void expect_circle_at(point center, double radius) {
+        EXPECT_THAT(cad_object(0).center(), is_at(center));
+        EXPECT_THAT(cad_object(0).quadrant_points(),
+                    ElementsAre(is_at(center - point{radius, 0}), is_at(center + point{radius, 0}),
+                                is_at(center + point{0, radius}),
+                                is_at(center - point{0, radius})));
+    }
 };
 
 // Whichever way a circle is moved, turned, mirrored or scaled, its quadrant points are its
@@ -44,11 +52,7 @@ TEST_F(QuadrantPoints, FollowTheCircleAndStayItsLeftRightTopAndBottom) {
         if (QString(tool) == "mirror" || QString(tool) == "rotate")
             press(Qt::Key_Y); // in place
         EXPECT_THAT(status_line(), says("enter for repeat"));
-        EXPECT_THAT(cad_object(0).center(), is_at(center));
-        EXPECT_THAT(cad_object(0).quadrant_points(),
-                    ElementsAre(is_at(center - point{radius, 0}), is_at(center + point{radius, 0}),
-                                is_at(center + point{0, radius}),
-                                is_at(center - point{0, radius})));
+        expect_circle_at(center, radius);
         EXPECT_THAT(cad_object(1).quadrant_points(), Each(point{}));
         start("action_undo");
     }
