@@ -25,7 +25,7 @@ double saving_error(const circle& rim) {
     return tolerance::seam + 2e-5 * (length(rim.center) + rim.radius);
 }
 
-// It is cut from its first quadrant point, wherever turning the circle has put that.
+// It is cut from its first quadrant point: its leftmost, or wherever on the rim a file has put it.
 edge circle_edge(cad_object row) {
     const circle rim{flat(row.center()), std::abs(row.radius_a())};
     require_in_reach({rim.center, {rim.radius, 0}});

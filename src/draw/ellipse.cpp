@@ -23,10 +23,10 @@ void add_snap_points(cad_object row) {
     row.set_major_axis_length(row.as_segment().length());
 
     // An ellipse taller than its base line has no foci on that line; they stay in the centre.
-    const double squared = (oval.radius_a - oval.radius_b) * (oval.radius_a + oval.radius_b);
-    const point to_focus = polar(std::sqrt(std::max(0.0, squared)), oval.rotation);
-    row.set_focus_1(oval.center + to_focus);
-    row.set_focus_2(oval.center - to_focus);
+    const bool is_wide = oval.radius_a >= oval.radius_b;
+    const ellipse_foci foci = is_wide ? oval.foci() : ellipse_foci{oval.center, oval.center};
+    row.set_focus_1(foci.first);
+    row.set_focus_2(foci.second);
 }
 
 } // namespace

@@ -5,6 +5,13 @@
 
 namespace ravelin {
 
+// The distances from a point of an ellipse to its two foci add up to its major axis.
+struct ellipse_foci {
+    point first;
+    point second;
+    double major_axis = 0;
+};
+
 struct ellipse_shape {
     point center;
     double radius_a = 0; // along the base line
@@ -13,6 +20,14 @@ struct ellipse_shape {
 
     // The point of that parameter angle, at z = 0.
     point point_at(double degrees) const;
+
+    // On whichever axis is the longer: the first where the parameter angle 0 points, or 90 for
+    // an ellipse taller than its base line, and the second opposite; both in the centre of a
+    // circle. At z = 0.
+    ellipse_foci foci() const;
+
+    // The point of the outline nearest to p, at z = 0.
+    point nearest_point(point p) const;
 };
 
 // The four points that define a cubic curve.

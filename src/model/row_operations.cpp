@@ -6,11 +6,22 @@
 namespace ravelin {
 namespace {
 
+// Of the quadrant points only an ellipse's go with the map: they are the ends of its axes. A
+// circle's are its leftmost, rightmost, top and bottom points, which keep_circle_quadrants() takes
+// from its centre and radius once both are final, and the other rows have none to move.
 template <class Map>
 void map_all_points(cad_object row, Map map) {
+    const std::array<point, 4> quadrants = row.quadrant_points();
     row.map_points(map);
+    if (row.type() != type_ellipse)
+        row.set_quadrant_points(quadrants);
     row.set_dimension_p0(map(row.dimension_p0()));
     row.set_dimension_p1(map(row.dimension_p1()));
+}
+
+void keep_circle_quadrants(cad_object row) {
+    if (row.type() == type_circle)
+        row.set_circle(row.as_circle());
 }
 
 cad_object copy_of(int source, int target) {
@@ -54,6 +65,7 @@ void turn_row(cad_object row, Map map, double new_angle_start) {
         row.set_dimension_code(kind_along(map(axis) - map(point{})));
     }
     map_all_points(row, map);
+    keep_circle_quadrants(row);
     keep_number_upright(row);
 
     // The points of a full turn do not tell its angles, so no tool could repair them afterwards.
@@ -96,7 +108,9 @@ void clear_marks(row_range<cad_object> rows) {
 } // namespace
 
 void copy_move_array(int source, int target, double dx, double dy, double dz) {
-    map_all_points(copy_of(source, target), [&](point p) { return p + point{dx, dy, dz}; });
+    const cad_object row = copy_of(source, target);
+    map_all_points(row, [&](point p) { return p + point{dx, dy, dz}; });
+    keep_circle_quadrants(row);
 }
 
 void copy_move_cam_array(int source, int target, double dx, double dy, double dz) {
@@ -130,6 +144,7 @@ void copy_scale_array(int source, int target, double factor, double cx, double c
     row.set_radius_b(row.radius_b() * size);
     row.set_major_axis_length(row.major_axis_length() * size);
     row.set_char_height(row.char_height() * size);
+    keep_circle_quadrants(row);
     if (factor < 0) {
         turn_angles_half_round(row);
         keep_number_upright(row);

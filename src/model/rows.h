@@ -107,6 +107,12 @@ public:
     std::array<point, 4> quadrant_points() const {
         return {quadrant_left(), quadrant_right(), quadrant_top(), quadrant_bottom()};
     }
+    void set_quadrant_points(const std::array<point, 4>& points) const {
+        set_quadrant_left(points[0]);
+        set_quadrant_right(points[1]);
+        set_quadrant_top(points[2]);
+        set_quadrant_bottom(points[3]);
+    }
 
     segment as_segment() const { return {start_point(), end_point()}; }
     circle as_circle() const { return {center(), radius_a()}; }

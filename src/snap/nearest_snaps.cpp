@@ -48,11 +48,27 @@ void find_round(object_type type, bool with_marker, const snap_candidates& rows)
     });
 }
 
-// The distances of a point of an ellipse to its two foci add up to the major axis.
-bool is_near_ellipse(cad_object row, point p) {
-    const bool has_foci = row.major_axis_length() > 0 && row.radius_a() >= row.radius_b();
-    const double detour = distance(p, row.focus_1()) + distance(p, row.focus_2());
-    return has_foci && std::abs(detour - row.major_axis_length()) < snap_dist;
+// The foci that the ellipse tool keeps with an ellipse wider than tall; those of any other
+// ellipse come from its shape.
+ellipse_foci foci_of(cad_object row) {
+    if (row.radius_a() > row.radius_b())
+        return {row.focus_1(), row.focus_2(), row.major_axis_length()};
+    return row.as_ellipse().foci();
+}
+
+bool is_near_ellipse(const ellipse_foci& foci, point p) {
+    const double detour = distance(p, foci.first) + distance(p, foci.second);
+    return foci.major_axis > 0 && std::abs(detour - foci.major_axis) < snap_dist;
+}
+
+// The point of the ellipse as far from the second focus as p, on p's side of the major axis.
+// Beyond the ends of that axis and on a circle, where no such point is found, the nearest one.
+point point_on_ellipse(cad_object row, const ellipse_foci& foci, point p) {
+    const circle second{foci.second, distance(p, foci.second)};
+    const circle first{foci.first, foci.major_axis - second.radius};
+    if (const auto points = intersect(first, second); points && first.radius >= 0)
+        return points->nearer_to(p);
+    return row.as_ellipse().nearest_point(p);
 }
 
 void find_curve(object_type type, bool with_marker, const snap_candidates& rows) {
@@ -93,14 +109,10 @@ void object_select_ellipse_nearest(bool with_marker, const snap_candidates& rows
     for (const cad_object row : rows) {
         if (row.type() != type_ellipse)
             continue;
-        row.set_hovered(is_near_ellipse(row, p));
-        if (!row.hovered())
-            continue;
-        // The points of the ellipse that lie as far from the second focus as p does.
-        const circle second{row.focus_2(), distance(p, row.focus_2())};
-        const circle first{row.focus_1(), row.major_axis_length() - second.radius};
-        if (const auto points = intersect(first, second); points && first.radius >= 0) {
-            hit(row, at_height(points->nearer_to(p), mouse_cad_pos_z), with_marker);
+        const ellipse_foci foci = foci_of(row);
+        row.set_hovered(is_near_ellipse(foci, p));
+        if (row.hovered()) {
+            hit(row, at_height(point_on_ellipse(row, foci, p), mouse_cad_pos_z), with_marker);
             return;
         }
     }

@@ -60,6 +60,9 @@ void select_ends(cad_object row, const selection_rectangle& rectangle) {
     }
 }
 
+// Only the object that a press would pick shows hovered. The finders leave the rows that they do
+// not reach, and some that they do, as earlier steps marked them, and two finders can each hover
+// one; the last of them to hit is the pick.
 void hover() {
     select_id = no_row;
     const snap_candidates rows = snap_candidates_near_cursor();
@@ -69,6 +72,8 @@ void hover() {
     object_select_ellipse_nearest(false, rows);
     object_select_hermite_spline_nearest(false, rows);
     object_select_bezier_curve_nearest(false, rows);
+    for (const cad_object row : rows)
+        row.set_hovered(row.id() == select_id);
 }
 
 void selection_step(bool with_rectangle, void (*select)(cad_object, const selection_rectangle&)) {

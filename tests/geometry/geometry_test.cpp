@@ -5,6 +5,8 @@
 namespace ravelin {
 namespace {
 
+using testing::FieldsAre;
+
 TEST(Geometry, SweepRunsCounterClockwise) {
     const struct {
         double start, end, sweep;
@@ -53,6 +55,33 @@ TEST(Geometry, CurvesPassTheirKnownPoints) {
     EXPECT_THAT(catmull_rom_point(spline, 0.5), is_at({8, 18}));
     EXPECT_THAT(catmull_rom_point(spline, 1), is_at({16, 16}));
     EXPECT_THAT((ellipse_shape{{1, 1}, 10, 5, 90}.point_at(90)), is_at({-4, 1}));
+}
+
+TEST(Geometry, EllipsesHaveFociOnTheLongerAxisAndANearestPointOnTheOutline) {
+    const ellipse_shape wide{{0, 0}, 5, 3, 0};
+    const ellipse_shape tall{{0, 0}, 3, 5, 0};
+    EXPECT_THAT(wide.foci(), FieldsAre(is_at({4, 0}), is_at({-4, 0}), 10));
+    EXPECT_THAT(tall.foci(), FieldsAre(is_at({0, 4}), is_at({0, -4}), 10));
+    EXPECT_THAT((ellipse_shape{{1, 2, 3}, 5, 5, 30}.foci()),
+                FieldsAre(is_at({1, 2}), is_at({1, 2}), 10));
+
+    // Off the axes: one unit out from the point of parameter angle 60 along the normal there,
+    // which at (a cos t, b sin t) is parallel to (cos t / a, sin t / b).
+    const struct {
+        ellipse_shape shape;
+        point p, nearest;
+    } cases[] = {
+        {{{0, 0}, 10, 10, 0}, {9, 12}, {6, 8}},
+        {{{0, 0}, 30, 10, 0}, {31, 0}, {30, 0}},
+        {{{0, 0}, 30, 10, 0}, {0, 9}, {0, 10}},
+        {{{0, 0}, 30, 10, 0}, {15.1889822365, 9.6422345439}, {15, 8.6602540378}},
+        {{{0, 0}, 30, 10, 0}, {-15.1889822365, -9.6422345439}, {-15, -8.6602540378}},
+        {{{0, 50}, 10, 30, 0}, {0, 81}, {0, 80}},
+        {{{60, 50}, 10, 30, 90}, {29, 50}, {30, 50}},
+        {{{60, 50}, 10, 30, 90}, {33.5192378865, 55.8660254038}, {34.0192378865, 55}},
+    };
+    for (const auto& [shape, p, nearest] : cases)
+        EXPECT_THAT(shape.nearest_point(p), is_at(nearest)) << p;
 }
 
 } // namespace

@@ -43,6 +43,49 @@ TEST_F(Selection, APickSelectsAndWithShiftDeselects) {
     EXPECT_THAT(selected(), ElementsAre(1, 2));
 }
 
+// What shows hovered under the cursor is what a press there picks, and an ellipse is found on its
+// outline whatever its axes.
+TEST_F(Selection, APressPicksWhatShowsHovered) {
+    const std::vector<point> ellipses[] = {
+        {{-80, 60}, {-40, 60}, {-60, 80}},    // a circle
+        {{-10, 50}, {10, 50}, {0, 80}},       // taller than its base line
+        {{60, 40}, {60, 60}, {90, 50}},       // the same, turned
+        {{-60, -60}, {-20, -20}, {-47, -33}}, // wider, turned
+        {{20, -40}, {80, -40}, {50, -30}},    // wider
+    };
+    for (const auto& clicks : ellipses) {
+        start("action_ellipse");
+        for (const point p : clicks)
+            click_at(p);
+    }
+    add_arc({0, -100}, 30, 0, 90);
+
+    // The cursor goes along the path and the press comes at its end.
+    const struct {
+        std::vector<point> path;
+        std::vector<int> picked;
+    } cases[] = {
+        {{{-46, 74}}, {0}},   {{{-60, 40.5}}, {0}},
+        {{{0, 80.5}}, {1}},   {{{7, 71}}, {1}},
+        {{{10.5, 50}}, {1}},  {{{29.5, 50}}, {2}},
+        {{{39, 57}}, {2}},    {{{-47, -33}}, {3}},
+        {{{80.5, -40}}, {4}}, {{{79.5, -40.5}}, {4}},
+        {{{21, -79}}, {5}},   {{{21, -79}, {-5, -70.5}}, {}}, // on the arc's circle only
+        {{{0, 0}}, {}},
+    };
+    for (const auto& [path, picked] : cases) {
+        SCOPED_TRACE(path.back());
+        start("action_copy");
+        for (const point p : path)
+            move_to(p);
+        EXPECT_EQ(rows_where(&cad_object::hovered), picked);
+        click_at(path.back());
+        EXPECT_EQ(selected(), picked);
+        EXPECT_EQ(select_click, picked.empty() ? 2 : 0); // or a window opens
+        press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(Selection, TheDirectionOfTheRectangleDecidesWhatItTakes) {
     add_line({20, 20}, {80, 20});   // inside
     add_line({50, 50}, {150, 50});  // one end inside

@@ -1,0 +1,78 @@
+#include "support/drafting_test.h"
+
+namespace ravelin {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+class QuadrantPoints : public drafting_test {
+protected:
+    // Selects the circle and the arc, and goes on from the tool's next request.
+    void select_both(const QString& tool, const QString& typed) {
+        select_for(tool, {{70, 20}, {-53, 27}});
+        type(typed);
+    }
+
+    static void expect_circle_at(point center, double radius) {
+        EXPECT_THAT(cad_object(0).center(), is_at(center));
+        EXPECT_THAT(cad_object(0).quadrant_points(),
+                    ElementsAre(is_at(center - point{radius, 0}), is_at(center + point{radius, 0}),
+                                is_at(center + point{0, radius}),
+                                is_at(center - point{0, radius})));
+    }
+};
+
+// Whichever way a circle is moved, turned, mirrored or scaled, its quadrant points are its
+// leftmost, rightmost, top and bottom points, in that order. An arc has none and gets none.
+TEST_F(QuadrantPoints, FollowTheCircleAndStayItsLeftRightTopAndBottom) {
+    add_circle({60, 20}, 10);
+    add_arc({-60, 20}, 10, 0, 90);
+    const struct {
+        const char* tool;
+        const char* typed;
+        std::vector<point> clicks;
+        point center;
+        double radius;
+    } cases[] = {
+        {"move", "", {{0, 0}, {30, -10}}, {90, 10}, 10},
+        // (60 cos 30 - 20 sin 30, 60 sin 30 + 20 cos 30)
+        {"rotate", "30", {{0, 0}}, {41.961524, 47.320508}, 10},
+        {"rotate", "-90", {{50, 0}}, {70, -10}, 10},
+        {"mirror", "", {{0, 0}, {40, 40}}, {20, 60}, 10},
+        {"mirror", "", {{100, 0}, {100, 40}}, {140, 20}, 10},
+        {"scale", "-2", {{40, 20}}, {0, 20}, 20},
+        {"scale", "1.5", {{0, 0}}, {90, 30}, 15},
+        {"stretch", "", {{0, 0}, {-20, 5}}, {40, 25}, 10},
+    };
+    for (const auto& [tool, typed, clicks, center, radius] : cases) {
+        SCOPED_TRACE(std::string(tool) + " " + typed);
+        select_both(tool, typed);
+        click_all(clicks);
+        if (QString(tool) == "mirror" || QString(tool) == "rotate")
+            press(Qt::Key_Y); // in place
+        EXPECT_THAT(status_line(), says("enter for repeat"));
+        expect_circle_at(center, radius);
+        EXPECT_THAT(cad_object(1).quadrant_points(), Each(point{}));
+        start("action_undo");
+    }
+}
+
+TEST_F(QuadrantPoints, TheSnapOffersOnlyTheTurnedCirclesOwn) {
+    add_circle({60, 20}, 10);
+    select_for("rotate", {{70, 20}});
+    type("30");
+    click_at({60, 20});
+    press(Qt::Key_Y);
+
+    start("action_snap_4p_circle");
+    start("action_line");
+    click_at({0, 0});
+    move_to({68.5, 25}); // by the right point turned by 30 degrees, (68.66, 25)
+    EXPECT_THAT(preview_row().end_point(), is_at({68.5, 25}));
+    move_to({51, 21});
+    EXPECT_THAT(preview_row().end_point(), is_at({50, 20}));
+}
+
+} // namespace
+} // namespace ravelin
