@@ -85,7 +85,7 @@ void measure(const contour& found) {
 
 } // namespace
 
-void contour_recognize() {
+void contour_recognize(cam_notes& notes) {
     empty_cam_array();
     for (const cad_object row : committed_rows()) {
         row.set_selected(false);
@@ -93,7 +93,7 @@ void contour_recognize() {
         row.set_end_neighbor(no_row);
         row.set_contour_id(0);
     }
-    const std::vector<stroke> strokes = drawing_strokes();
+    const std::vector<stroke> strokes = drawing_strokes(notes);
     int number = 0;
     for (const chain& links : find_chains(strokes))
         measure(copy_chain(links, strokes, ++number));
