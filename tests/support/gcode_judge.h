@@ -14,6 +14,7 @@ struct burn {
     int depth = 0;
     bool is_closed = false;
     std::vector<point> points; // from the pierce on; arcs as short lines
+    point heading;             // of the path where it starts, after the lead-in
 };
 
 // Throws where a machine would stop: a word that is no number, an arc that ends off its circle.
