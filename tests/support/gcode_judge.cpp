@@ -366,15 +366,18 @@ QStringList broken_promises(const cutting_job& job, const QString& program, cons
     if (!std::is_sorted(burns.begin(), burns.end(),
                         [](const burn& a, const burn& b) { return a.depth > b.depth; }))
         faults.append("an outer contour is cut before an inner one");
-    if (burns.size() > figures.size())
-        faults.append("more is cut than was drawn");
+    const auto open_burns =
+        std::count_if(burns.begin(), burns.end(), [](const burn& cut) { return !cut.is_closed; });
+    const size_t closed_burns = burns.size() - open_burns;
+    if (closed_burns > figures.size() || open_burns != job.open_contours)
+        faults.append("more or less is cut than was drawn");
     // A tool of no width cuts every figure on its edge, which the status line must say.
     static const QRegularExpression no_width(R"( the diameter of the tool is [^;]*)");
     QString remarks = status.trimmed();
     if (job.radius <= 0 && remarks.remove(no_width) == status.trimmed())
         faults.append("a tool of no width is not told: " + status);
-    if (burns.size() == figures.size() && remarks != "mode cam")
-        faults.append("needless remark: " + status);
+    if (closed_burns == figures.size() && remarks != ("mode cam " + job.remark).trimmed())
+        faults.append((job.remark.isEmpty() ? "needless remark: " : "wrong remark: ") + status);
     return faults;
 }
 

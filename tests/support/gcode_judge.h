@@ -31,6 +31,8 @@ struct cutting_job {
     std::vector<int> contours; // the number of each
     double radius = 0;
     double lead_in = 0;
+    int open_contours = 0; // drawn beside the figures, and cut on their line
+    QString remark;        // what the status line must add to "mode cam" when every figure is cut
 };
 
 // Every way in which the program and the status line break the promise of the CAM run: each figure
