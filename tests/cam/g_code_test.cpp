@@ -144,7 +144,7 @@ TEST_F(GCode, OnlyAPlainSpeedIsWrittenAsTypedAndAMissingOneIsTold) {
     EXPECT_EQ(status_line(), "mode cam no tool is selected in the tool table");
 }
 
-TEST_F(GCode, AToolOfNoWidthAndALowTravelHeightAreToldAndWrittenAsGiven) {
+TEST_F(GCode, AToolOfNoWidthIsToldAndWrittenAsGiven) {
     add_circle({}, 10);
     const QString on_the_line = "G1 X-10.000 Y0.000 Z1.000 F1500\nG2 I10.000 J0.000 F1500.000\n";
     for (const auto& [typed, told, cut] :
@@ -156,7 +156,10 @@ TEST_F(GCode, AToolOfNoWidthAndALowTravelHeightAreToldAndWrittenAsGiven) {
         EXPECT_THAT(produce(), says(cut));
         EXPECT_EQ(status_line(), QString("mode cam the diameter of the tool is ") + told);
     }
-    use_tool(2);
+}
+
+TEST_F(GCode, ATravelHeightNotAboveThePlateIsToldAndWrittenAsGiven) {
+    add_circle({}, 10);
     for (const auto& [typed, written] : {std::pair("0", "0.000"), {"-1.5", "-1.500"}}) {
         child<QLineEdit>(window(), "lineEdit_travelheight").setText(typed);
         EXPECT_THAT(produce(), says(QString("M5 (torch off)\nG0 Z%1\n").arg(written)));

@@ -308,7 +308,6 @@ figure stray_line(point from, point to) { return {{type_line, {from, to}}}; }
 
 std::map<std::string, strays> stray_objects() {
     const part plate{rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)};
-    const figure hole = plate[1];
     // The plate's hole is contour 1, each stray line contour 2, the plate's outline contour 3.
     return {
         {"construction line across the plate",
@@ -332,7 +331,7 @@ std::map<std::string, strays> stray_objects() {
           "contour 2 open, cut on the line, cutting into contour 3",
           {}}},
         {"outline whose ends are 3 apart",
-         {{hole},
+         {{plate[1]},
           {{{type_line, {{0, 0}, {100, 0}}},
             {type_line, {{100, 0}, {100, 50}}},
             {type_line, {{100, 50}, {0, 50}}},

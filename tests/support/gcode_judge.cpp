@@ -188,10 +188,10 @@ bool is_named(int contour, const QString& status) {
 }
 
 bool surely_has_a_path(const outline& figure, double radius) {
-    for (const double tool : {radius - accuracy, radius, radius + accuracy})
-        if (rings_at(figure.area.shape(), figure.scrap_side() * std::max(tool, 0.0)).size() != 1)
-            return false;
-    return true;
+    const std::array tools{radius - accuracy, radius, radius + accuracy};
+    return std::all_of(tools.begin(), tools.end(), [&](double tool) {
+        return rings_at(figure.area.shape(), figure.scrap_side() * std::max(tool, 0.0)).size() == 1;
+    });
 }
 
 QString fault_of_path(const outline& figure, const std::vector<point>& points, double radius) {
@@ -299,6 +299,21 @@ QString fault_of_figure(const cutting_job& job, const std::vector<outline>& figu
     return fault.isEmpty() ? fault_of_lead_in(job, figures, *cut, figures[index].depth) : fault;
 }
 
+// Returns where the torch ends up.
+point cut_along(burn& cut, point torch, std::map<QChar, double>& words) {
+    const point end = words.count('X') ? point{words['X'], words['Y']} : torch;
+    const point center = torch + point{words['I'], words['J']};
+    const bool is_arc = words['G'] >= 2;
+    if (cut.points.size() == 2)
+        cut.heading =
+            is_arc ? left_normal(torch - center) * (words['G'] == 2 ? -1 : 1) : end - torch;
+    if (is_arc)
+        add_arc_points(cut.points, center, end, words['G'] == 2);
+    if (words.count('X') || is_arc)
+        cut.points.push_back(end);
+    return end;
+}
+
 } // namespace
 
 std::vector<burn> read_burns(const QString& program) {
@@ -326,17 +341,10 @@ std::vector<burn> read_burns(const QString& program) {
             if ((words['G'] == 0) == is_on)
                 throw std::runtime_error("the torch is in the wrong state at " +
                                          line.toStdString());
-            const point end = words.count('X') ? point{words['X'], words['Y']} : torch;
-            const point center = torch + point{words['I'], words['J']};
-            if (is_on && burns.back().points.size() == 2)
-                burns.back().heading =
-                    words['G'] < 2 ? end - torch
-                                   : left_normal(torch - center) * (words['G'] == 2 ? -1 : 1);
-            if (words['G'] >= 2)
-                add_arc_points(burns.back().points, center, end, words['G'] == 2);
-            if (is_on && (words.count('X') || words['G'] >= 2))
-                burns.back().points.push_back(end);
-            torch = end;
+            if (is_on)
+                torch = cut_along(burns.back(), torch, words);
+            else if (words.count('X'))
+                torch = {words['X'], words['Y']};
         }
     }
     return burns;
