@@ -119,11 +119,13 @@ void append_lead_in(const edge& line, cam_object source) {
     }
 }
 
-// Where a gap this much shorter than the whole contour is, the user may have meant to close it.
+// A gap between the ends of an open contour that is shorter than this share of its length looks
+// like one that was meant to be closed.
 constexpr double gap_to_length = 0.1;
 
 // An open contour is cut on its line, which the user may want for a slit, but may not know of.
 void tell_open_contours(const sheet& all, double radius, cam_notes& notes) {
+    // Nearer than the tool's radius, or for a tool of no width touching.
     const double margin = std::max(std::abs(radius) - tolerance::tight_fit, tolerance::resolution);
     for (const contour& open : cam_contours()) {
         if (open.is_closed())
@@ -135,7 +137,8 @@ void tell_open_contours(const sheet& all, double radius, cam_notes& notes) {
         double length = 0;
         for (const edge& piece : edges)
             length += piece.length();
-        if (const double gap = distance(from, to); gap < gap_to_length * length)
+        if (const double gap = distance(from, to);
+            gap >= tolerance::resolution && gap < gap_to_length * length)
             remark +=
                 ", with a gap " + general_text(gap) + " wide at " + point_text(midpoint(from, to));
         QStringList cut_into;

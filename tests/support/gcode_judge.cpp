@@ -147,7 +147,7 @@ struct outline {
     // corner, but not too far.
     bool is_on_a_mitre(point p, double radius) const {
         return std::any_of(corners.begin(), corners.end(), [&](const corner& c) {
-            return distance(c.at, p) <= (mitre_reach + 1) * radius + accuracy &&
+            return distance(c.at, p) <= mitre_reach * radius + accuracy &&
                    (is_beside(c.at, c.arriving, -1, p, radius) ||
                     is_beside(c.at, c.leaving, 1, p, radius));
         });
