@@ -345,6 +345,12 @@ std::map<std::string, strays> stray_objects() {
           0,
           "an object at %1 is left out: it lies more than 10 km from the origin",
           {{1.1e7, 0}}}},
+        {"two stray lines farther out",
+         {plate,
+          {stray_line({1.1e7, 0}, {1.1e7 + 10, 0}), stray_line({0, -2e7}, {10, -2e7})},
+          0,
+          "2 objects are left out: they lie more than 10 km from the origin, the first at %1",
+          {{1.1e7, 0}}}},
     };
 }
 
