@@ -21,11 +21,20 @@
 namespace ravelin {
 namespace {
 
+// A value that only makes sense above 0 is told, and then used as it is.
+void note_unless_positive(cam_notes& notes, const QString& what, double value) {
+    if (!(value > 0))
+        notes.add(what + " is " + general_text(value));
+}
+
 void read_selected_records(cam_notes& notes) {
-    if (!Dialog_tools::load_selected_data())
+    if (!Dialog_tools::load_selected_data()) {
         notes.add("no tool is selected in the tool table");
-    else if (to_number(extern_cutspeed) <= 0)
-        notes.add("the cutting speed of the tool is " + general_text(to_number(extern_cutspeed)));
+    } else {
+        note_unless_positive(notes, "the diameter of the tool", to_number(extern_diameter));
+        note_unless_positive(notes, "the cutting speed of the tool", to_number(extern_cutspeed));
+    }
+    note_unless_positive(notes, "the travel height", travelheight);
     Dialog_postprocessor::load_selected_data();
     Dialog_axis::load_selected_data();
     Dialog_axis::load_selected_data2();

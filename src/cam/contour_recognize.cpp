@@ -94,7 +94,7 @@ void contour_recognize(cam_notes& notes) {
         row.set_end_neighbor(no_row);
         row.set_contour_id(0);
     }
-    std::vector<stroke> strokes = drawing_strokes();
+    std::vector<stroke> strokes = drawing_strokes(notes);
     if (const int copies = leave_out_copies(strokes); copies == 1)
         notes.add("1 object lies on another and is passed over");
     else if (copies > 1)

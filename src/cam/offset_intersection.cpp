@@ -4,6 +4,7 @@
 #include "cam/mitres.h"
 #include "cam/point_in_polygon.h"
 #include "geometry/tolerances.h"
+#include "model/numbers.h"
 
 #include <set>
 
@@ -28,14 +29,19 @@ public:
     // The other contours that the tool touches on this path.
     std::set<const offset_contour*> touched_by(const std::vector<edge>& path,
                                                const offset_contour& own) const {
-        std::set<const offset_contour*> touched;
-        const double margin = margin_ - tolerance::tight_fit;
+        return nearer_than(margin_ - tolerance::tight_fit, path, &own);
+    }
+
+    // The contours, other than its own, that come nearer to the path than that.
+    std::set<const offset_contour*> nearer_than(double margin, const std::vector<edge>& path,
+                                                const offset_contour* own = nullptr) const {
+        std::set<const offset_contour*> near;
         for (const edge& piece : path)
             edges_.for_each_near(bounds(piece), margin, [&](int index) {
-                if (owners_[index] != &own && distance(edges_.edges()[index], piece) < margin)
-                    touched.insert(owners_[index]);
+                if (owners_[index] != own && distance(edges_.edges()[index], piece) < margin)
+                    near.insert(owners_[index]);
             });
-        return touched;
+        return near;
     }
 
     // Whether the tool at that point of a path is clear of the parts that the path runs into.
@@ -113,6 +119,38 @@ void append_lead_in(const edge& line, cam_object source) {
     }
 }
 
+// A gap between the ends of an open contour that is shorter than this share of its length looks
+// like one that was meant to be closed.
+constexpr double gap_to_length = 0.1;
+
+// An open contour is cut on its line, which the user may want for a slit, but may not know of.
+void tell_open_contours(const sheet& all, double radius, cam_notes& notes) {
+    // Nearer than the tool's radius, or for a tool of no width touching.
+    const double margin = std::max(std::abs(radius) - tolerance::tight_fit, tolerance::resolution);
+    for (const contour& open : cam_contours()) {
+        if (open.is_closed())
+            continue;
+        const std::vector<edge> edges = open.edges();
+        QString remark = "open, cut on the line";
+        const point from = edges.back().end;
+        const point to = edges.front().start;
+        double length = 0;
+        for (const edge& piece : edges)
+            length += piece.length();
+        if (const double gap = distance(from, to);
+            gap >= tolerance::resolution && gap < gap_to_length * length)
+            remark +=
+                ", with a gap " + general_text(gap) + " wide at " + point_text(midpoint(from, to));
+        QStringList cut_into;
+        for (const offset_contour* closed : all.nearer_than(margin, edges))
+            cut_into.append(QString::number(closed->source.id()));
+        if (!cut_into.isEmpty())
+            remark += QString(", cutting into contour") + (cut_into.size() > 1 ? "s " : " ") +
+                      cut_into.join(", ");
+        notes.add(open.id(), remark);
+    }
+}
+
 } // namespace
 
 void offset_intersection(const std::vector<offset_contour>& closed, double radius,
@@ -141,6 +179,7 @@ void offset_intersection(const std::vector<offset_contour>& closed, double radiu
     }
     for (const auto& [line, source] : lead_ins)
         append_lead_in(line, source);
+    tell_open_contours(all, radius, notes);
 }
 
 } // namespace ravelin

@@ -3,6 +3,7 @@
 #include "cam/limits.h"
 #include "geometry/flatten.h"
 #include "geometry/tolerances.h"
+#include "model/numbers.h"
 #include "model/rows.h"
 
 namespace ravelin {
@@ -14,10 +15,25 @@ constexpr double largest_sweep_by_ends = 270;
 // Controllers, and our own arithmetic, do better with a line than with a flat arc of this radius.
 constexpr double nearly_straight_radius = 1e5;
 
+// Thrown while a row's edges are made, and caught for that row alone.
+struct beyond_reach {
+    point where;
+};
+
 void require_in_reach(std::initializer_list<point> points) {
     for (const point p : points)
         if (!(length(p) <= tolerance::machine_reach))
-            throw cam_refusal("an object lies more than 10 km from the origin");
+            throw beyond_reach{p};
+}
+
+void note_left_out(int count, point first, cam_notes& notes) {
+    if (count == 1)
+        notes.add("an object at " + point_text(first) +
+                  " is left out: it lies more than 10 km from the origin");
+    else if (count > 1)
+        notes.add(QString::number(count) +
+                  " objects are left out: they lie more than 10 km from the origin, the first at " +
+                  point_text(first));
 }
 
 // How far the columns of a round row can disagree once a file has kept six digits of each.
@@ -88,12 +104,21 @@ std::vector<edge> edges_of(cad_object row) {
 
 } // namespace
 
-std::vector<stroke> drawing_strokes() {
+std::vector<stroke> drawing_strokes(cam_notes& notes) {
     std::vector<stroke> strokes;
     strokes.reserve(cad_counter);
     size_t edge_count = 0;
+    int far_count = 0;
+    point first_far;
     for (const cad_object row : committed_rows()) {
-        stroke shape{row.id(), edges_of(row)};
+        stroke shape{row.id(), {}};
+        try {
+            shape.edges = edges_of(row);
+        } catch (const beyond_reach& far) {
+            if (far_count++ == 0)
+                first_far = far.where;
+            continue;
+        }
         for (const edge& piece : shape.edges)
             shape.length += piece.length();
         if (shape.length < tolerance::resolution)
@@ -104,6 +129,7 @@ std::vector<stroke> drawing_strokes() {
         require_cam_rows(edge_count);
         strokes.push_back(std::move(shape));
     }
+    note_left_out(far_count, first_far, notes);
     return strokes;
 }
 

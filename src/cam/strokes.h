@@ -1,6 +1,7 @@
 // The objects of the drawing as something to cut along.
 #pragma once
 
+#include "cam/cam_notes.h"
 #include "geometry/edge.h"
 
 namespace ravelin {
@@ -18,7 +19,7 @@ struct stroke {
 };
 
 // Of every committed row that has a length, in row order. An object beyond the reach of any
-// machine is refused.
-std::vector<stroke> drawing_strokes();
+// machine is left out, and noted.
+std::vector<stroke> drawing_strokes(cam_notes& notes);
 
 } // namespace ravelin

@@ -18,4 +18,6 @@ point to_point(const QString& text) {
 
 QString general_text(double value) { return QString::number(value, 'g', 6); }
 
+QString point_text(point p) { return "(" + general_text(p.x) + ", " + general_text(p.y) + ")"; }
+
 } // namespace ravelin

@@ -16,4 +16,7 @@ point to_point(const QString& text);
 // The general format with 6 significant digits: 12.5, 123.457, 1e+06.
 QString general_text(double value);
 
+// A place as "(x, y)", each in the general format.
+QString point_text(point p);
+
 } // namespace ravelin

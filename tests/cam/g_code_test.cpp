@@ -1,6 +1,8 @@
 // The program's text, line by line.
 #include "support/cam_test.h"
 
+#include <QLineEdit>
+
 namespace ravelin {
 namespace {
 
@@ -140,6 +142,29 @@ TEST_F(GCode, OnlyAPlainSpeedIsWrittenAsTypedAndAMissingOneIsTold) {
     put_file("tools.txt", "");
     EXPECT_THAT(read_burns(produce()), Not(IsEmpty()));
     EXPECT_EQ(status_line(), "mode cam no tool is selected in the tool table");
+}
+
+TEST_F(GCode, AToolOfNoWidthIsToldAndWrittenAsGiven) {
+    add_circle({}, 10);
+    const QString on_the_line = "G1 X-10.000 Y0.000 Z1.000 F1500\nG2 I10.000 J0.000 F1500.000\n";
+    for (const auto& [typed, told, cut] :
+         {std::tuple("2,5", "0", on_the_line),
+          {"0", "0", on_the_line},
+          {"-2", "-2", "G1 X-9.000 Y0.000 Z1.000 F1500\nG2 I9.000 J0.000 F1500.000\n"}}) {
+        SCOPED_TRACE(typed);
+        use_tool(typed);
+        EXPECT_THAT(produce(), says(cut));
+        EXPECT_EQ(status_line(), QString("mode cam the diameter of the tool is ") + told);
+    }
+}
+
+TEST_F(GCode, ATravelHeightNotAboveThePlateIsToldAndWrittenAsGiven) {
+    add_circle({}, 10);
+    for (const auto& [typed, written] : {std::pair("0", "0.000"), {"-1.5", "-1.500"}}) {
+        child<QLineEdit>(window(), "lineEdit_travelheight").setText(typed);
+        EXPECT_THAT(produce(), says(QString("M5 (torch off)\nG0 Z%1\n").arg(written)));
+        EXPECT_EQ(status_line(), QString("mode cam the travel height is ") + typed);
+    }
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST_F(CamPanel, ProduceShowsTheContoursAndClearBringsTheDrawingBack) {
     const QString program = produce();
     EXPECT_THAT(testing::internal::GetCapturedStdout(),
                 testing::MatchesRegex(" \nduration : [0-9.e-]+\n"));
-    EXPECT_EQ(status_line().trimmed(), "mode cam");
+    EXPECT_EQ(status_line(), "mode cam contour 2 open, cut on the line");
     EXPECT_EQ(preview() + '\n', program);
     EXPECT_THAT(highlighted_rows(), IsEmpty());
     EXPECT_GT(pixels_near({0, 50}, Qt::red), 0);

@@ -218,7 +218,7 @@ protected:
         draw_part(drawing.again, shuffle);
         if (after_saving)
             save_and_open();
-        return faults_in_cutting(drawing.shape, rows, passed_over(drawing.again));
+        return faults_in_cutting(drawing.shape, rows, 0, passed_over(drawing.again));
     }
 
     void save_and_open() {
@@ -327,7 +327,7 @@ TEST_F(Promise, HoldsForDrawingsWithCopiesAndCornersAHairApart) {
         }
         const shop_drawing turned = moved(drawing, 1 + random() % 359, {1234.5678, 876.54321});
         const std::vector<int> rows = open_as_dxf(*this, turned);
-        EXPECT_THAT(faults_in_cutting(turned.shape, rows, passed_over(turned.again)), IsEmpty())
+        EXPECT_THAT(faults_in_cutting(turned.shape, rows, 0, passed_over(turned.again)), IsEmpty())
             << "from DXF";
     }
 }
@@ -394,7 +394,98 @@ TEST_F(Promise, WhatHasNoPathIsNamedAndTheRestIsCut) {
     ASSERT_EQ(burns.size(), 1U);
     EXPECT_FALSE(burns[0].is_closed);
     EXPECT_EQ(status_line(), "mode cam 2 objects lie on others and are passed over; "
-                             "contour 2 not cut: the outline crosses itself");
+                             "contour 2 not cut: the outline crosses itself; "
+                             "contour 1 open, cut on the line");
+}
+
+// ---- Objects beside the parts ----
+
+// Drawn after the figures, each of its own: what the status line says of them, with %1 for a place
+// that it names, and how many of them are cut on their line.
+struct strays {
+    part figures;
+    part objects;
+    int open_contours = 0;
+    QString remark;
+    std::vector<point> places;
+};
+
+figure stray_line(point from, point to) { return {{type_line, {from, to}}}; }
+
+std::map<std::string, strays> stray_objects() {
+    const part plate{rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)};
+    // The plate's hole is contour 1, each stray line contour 2, the plate's outline contour 3.
+    return {
+        {"construction line across the plate",
+         {plate,
+          {stray_line({-20, 25}, {120, 25})},
+          1,
+          "contour 2 open, cut on the line, cutting into contours 1, 3",
+          {}}},
+        {"line along its edge",
+         {plate,
+          {stray_line({10, -0.5}, {90, -0.5})},
+          1,
+          "contour 2 open, cut on the line, cutting into contour 3",
+          {}}},
+        {"line beside it, farther than the tool's radius",
+         {plate, {stray_line({10, -1.5}, {90, -1.5})}, 1, "contour 2 open, cut on the line", {}}},
+        {"stray line ending on its corner",
+         {plate,
+          {stray_line({100, 50}, {130, 80})},
+          1,
+          "contour 2 open, cut on the line, cutting into contour 3",
+          {}}},
+        {"outline whose ends are 3 apart",
+         {{plate[1]},
+          {{{type_line, {{0, 0}, {100, 0}}},
+            {type_line, {{100, 0}, {100, 50}}},
+            {type_line, {{100, 50}, {0, 50}}},
+            {type_line, {{0, 50}, {0, 3}}}}},
+          1,
+          "contour 2 open, cut on the line, with a gap 3 wide at %1",
+          {{0, 1.5}}}},
+        {"stray line 11 km from the origin",
+         {plate,
+          {stray_line({1.1e7, 0}, {1.1e7 + 10, 0})},
+          0,
+          "an object at %1 is left out: it lies more than 10 km from the origin",
+          {{1.1e7, 0}}}},
+        {"two stray lines farther out",
+         {plate,
+          {stray_line({1.1e7, 0}, {1.1e7 + 10, 0}), stray_line({0, -2e7}, {10, -2e7})},
+          0,
+          "2 objects are left out: they lie more than 10 km from the origin, the first at %1",
+          {{1.1e7, 0}}}},
+    };
+}
+
+TEST_F(Promise, ObjectsBesideThePartsAreNamedAndThePartsStillCut) {
+    for (const auto& [name, drawn] : stray_objects()) {
+        SCOPED_TRACE(name);
+        for (const auto& [degrees, shift, saved] :
+             {std::tuple(0.0, point{}, false),
+              std::tuple(90.0, point{2345.678, -1234.567}, true)}) {
+            start("action_new_file");
+            const part figures = placed(drawn.figures, degrees, shift);
+            part objects = placed(drawn.objects, degrees, shift);
+            if (saved)
+                for (figure& each : objects)
+                    for (side& shape : each)
+                        std::reverse(shape.points.begin(), shape.points.end());
+            const std::vector<int> rows = draw_part(figures);
+            draw_part(objects);
+            if (saved)
+                save_and_open();
+            QString remark = drawn.remark;
+            for (const point p : drawn.places) {
+                const point at = rotated(p, degrees) + shift;
+                remark = remark.arg(QString("(%1, %2)").arg(at.x, 0, 'g', 6).arg(at.y, 0, 'g', 6));
+            }
+            EXPECT_THAT(faults_in_cutting(figures, rows, drawn.open_contours, remark), IsEmpty())
+                << saved;
+        }
+    }
 }
 
 // ---- Random outlines ----
@@ -576,6 +667,12 @@ TEST_F(Promise, ARealControllerAcceptsThePrograms) {
     add_arc({20.8, 0.6}, 10, 0, 180); // its end meets the line's only by the whole millimetre
     add_arc({50, -50}, 10, 0, 0.02);  // open, its ends round to nearly one point
     add_arc({300, -50}, 100, 0, 359.998);
+    // Objects beside parts: cut on their line, or left out.
+    x = 0;
+    for (const auto& [name, drawn] : stray_objects()) {
+        draw_part(placed(drawn.figures, 0, {x += 300, -1000}));
+        draw_part(placed(drawn.objects, 0, {x, -1000}));
+    }
     save_and_open();
     produce();
     EXPECT_TRUE(is_accepted_by_controller("gcode_preview.txt"));

@@ -5,12 +5,15 @@
 namespace ravelin {
 
 void cam_test::use_tool(double diameter, const QString& cutspeed) {
-    diameter_ = diameter;
+    use_tool(QString::number(diameter, 'g', 17), cutspeed);
+}
+
+void cam_test::use_tool(const QString& diameter, const QString& cutspeed) {
+    diameter_ = diameter.toDouble();
     put_file("tools.txt", QString("select\n2\ndescription\ntorch\ndiameter\n%1\npower - rpm\n100\n"
                                   "cutspeed\n%2\nstart delay\n0\nstart height\n3\ncut height\n1\n"
                                   "end delay\n0\nplunge speed\n500\n\n")
-                              .arg(diameter, 0, 'g', 17)
-                              .arg(cutspeed)
+                              .arg(diameter, cutspeed)
                               .toUtf8());
 }
 
@@ -24,16 +27,12 @@ QString cam_test::produce() {
 }
 
 QStringList cam_test::faults_in_cutting(const part& figures, const std::vector<int>& rows,
-                                        const QString& remark) {
+                                        int open_contours, const QString& remark) {
     const QString program = produce();
-    cutting_job job{figures, {}, diameter_ / 2, leadin};
+    cutting_job job{figures, {}, diameter_ / 2, leadin, open_contours, remark};
     for (const int row : rows)
         job.contours.push_back(cad_object(row).contour_id());
-    QString status = status_line();
-    QStringList faults;
-    if (!status.contains(remark))
-        faults.append("not told: " + remark);
-    return faults + broken_promises(job, program, status.remove(remark));
+    return broken_promises(job, program, status_line());
 }
 
 } // namespace ravelin

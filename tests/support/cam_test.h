@@ -13,15 +13,16 @@ protected:
 
     // Power 100, start height 3, cut height 1, plunge speed 500.
     void use_tool(double diameter, const QString& cutspeed = "1500");
+    void use_tool(const QString& diameter, const QString& cutspeed = "1500");
     void use_lead_in(double length);
 
     // Presses "produce gcode" and returns the preview file.
     QString produce();
 
-    // Produces, and judges the result. Each figure of the drawing is given with one of its rows. A
-    // remark that the status line must make is a fault when it is missing, and is not judged.
+    // Produces, and judges the result. Each figure of the drawing is given with one of its rows.
+    // Whatever else was drawn gives the open contours and the remark that cutting_job expects.
     QStringList faults_in_cutting(const part& figures, const std::vector<int>& rows,
-                                  const QString& remark = {});
+                                  int open_contours = 0, const QString& remark = {});
 
 private:
     double diameter_ = 0;

@@ -118,23 +118,64 @@ std::vector<std::vector<point>> rings_at(const geometry& area, double distance) 
 
 // ---- The promise ----
 
+// How far a mitre may reach from its corner, in tool radii.
+constexpr double mitre_reach = 10;
+
+// A curve is cut as short lines, the last of which may lean away from its tangent by this much.
+constexpr double curve_lean = 0.05;
+
+double signed_area(const std::vector<point>& ring) {
+    double twice = 0;
+    for (size_t i = 1; i < ring.size(); ++i)
+        twice += cross(ring[i - 1], ring[i]);
+    return twice / 2;
+}
+
 struct outline {
     explicit outline(const figure& sides)
         : points(trace(sides)), corners(corners_of(sides, accuracy)), edge(polyline(points)),
-          area(area_within(points)) {}
+          area(area_within(points)), turns_left(signed_area(points) > 0) {}
 
     bool has_corner_within(double reach, point p) const {
         return std::any_of(corners.begin(), corners.end(),
-                           [&](point corner) { return distance(corner, p) <= reach; });
+                           [&](const corner& c) { return distance(c.at, p) <= reach; });
     }
 
     double scrap_side() const { return depth % 2 == 0 ? 1 : -1; }
 
+    // Whether p lies on a mitre: on the path beside one of a corner's sides, carried on past the
+    // corner, but not too far.
+    bool is_on_a_mitre(point p, double radius) const {
+        return std::any_of(corners.begin(), corners.end(), [&](const corner& c) {
+            return distance(c.at, p) <= mitre_reach * radius + accuracy &&
+                   (is_beside(c.at, c.arriving, -1, p, radius) ||
+                    is_beside(c.at, c.leaving, 1, p, radius));
+        });
+    }
+
     std::vector<point> points;
-    std::vector<point> corners;
+    std::vector<corner> corners;
     indexed edge;
     indexed area;
+    bool turns_left; // counter-clockwise
     int depth = 0;
+
+private:
+    // Turn is -1 for the side that arrives at the corner and 1 for the one that leaves it.
+    bool is_beside(point at, const carried_side& side, double turn, point p, double radius) const {
+        const point scrap = left_normal(side.heading) * turn * (turns_left ? 1 : -1) * scrap_side();
+        const double ahead = dot(p - at, side.heading);
+        if (ahead < -accuracy)
+            return false;
+        if (side.center) {
+            const double from_center = distance(at, *side.center);
+            const double beside =
+                from_center + (dot(scrap, at - *side.center) > 0 ? radius : -radius);
+            return std::abs(distance(p, *side.center) - beside) <= accuracy;
+        }
+        const double off_line = std::abs(cross(side.heading, p - (at + scrap * radius)));
+        return off_line <= accuracy + (side.is_curve ? curve_lean * ahead : 0);
+    }
 };
 
 QString told(const char* what, point where) {
@@ -147,10 +188,10 @@ bool is_named(int contour, const QString& status) {
 }
 
 bool surely_has_a_path(const outline& figure, double radius) {
-    for (const double tool : {radius - accuracy, radius, radius + accuracy})
-        if (rings_at(figure.area.shape(), figure.scrap_side() * std::max(tool, 0.0)).size() != 1)
-            return false;
-    return true;
+    const std::array tools{radius - accuracy, radius, radius + accuracy};
+    return std::all_of(tools.begin(), tools.end(), [&](double tool) {
+        return rings_at(figure.area.shape(), figure.scrap_side() * std::max(tool, 0.0)).size() == 1;
+    });
 }
 
 QString fault_of_path(const outline& figure, const std::vector<point>& points, double radius) {
@@ -167,7 +208,7 @@ QString fault_of_path(const outline& figure, const std::vector<point>& points, d
         area += cross(points[i - 1] - points[0], points[i] - points[0]);
         for (const point p : {points[i], midpoint(points[i - 1], points[i])})
             if (figure.edge.distance_to(spot(p)) > radius + accuracy &&
-                !figure.has_corner_within(10 * radius + accuracy, p))
+                !figure.is_on_a_mitre(p, radius))
                 return told("the path strays", p);
     }
     if (area * figure.scrap_side() > 0.1)
@@ -195,36 +236,41 @@ bool is_in_scrap(const std::vector<outline>& figures, point p) {
     return around % 2 == 0;
 }
 
-// Whether the usual lead-in, square to the path or at 45 degrees to it, would stay clear of
-// every edge by more than the radius.
-bool has_room_for_the_usual_lead_in(const cutting_job& job, const std::vector<outline>& figures,
-                                    const burn& cut) {
+// The usual lead-in comes square from the left of the path, or at 45 degrees onto a line that
+// starts the path of a hole. It counts if it stays clear of every edge by more than the radius.
+std::optional<point> usual_pierce(const cutting_job& job, const std::vector<outline>& figures,
+                                  const burn& cut, int depth) {
     const point start = cut.points[1];
-    const point heading = cut.points[2] - start;
-    if (job.lead_in <= 4 * accuracy || job.radius < accuracy || length(heading) < accuracy)
-        return false;
-    const point ahead = heading / length(heading);
-    for (const double angle : {45, 90}) {
-        const point way = rotated(ahead, angle);
-        const point pierce = start + way * job.lead_in;
-        const geometry clear_part = polyline({pierce, start + way * 2 * accuracy});
-        if (!is_in_scrap(figures, pierce) ||
-            std::any_of(figures.begin(), figures.end(), [&](const outline& figure) {
-                return figure.edge.distance_to(clear_part) < job.radius + accuracy;
-            }))
-            return false;
-    }
-    return true;
+    const auto ahead = unit(cut.heading);
+    if (job.lead_in <= 4 * accuracy || job.radius < accuracy || !ahead)
+        return std::nullopt;
+    const bool is_onto_a_line =
+        cut.points.size() > 2 && distance(cut.points[2], start + cut.heading) < accuracy;
+    const point way = rotated(*ahead, depth % 2 == 1 && is_onto_a_line ? 45 : 90);
+    const point pierce = start + way * job.lead_in;
+    const geometry clear_part = polyline({pierce, start + way * 2 * accuracy});
+    if (!is_in_scrap(figures, pierce) ||
+        std::any_of(figures.begin(), figures.end(), [&](const outline& figure) {
+            return figure.edge.distance_to(clear_part) < job.radius + accuracy;
+        }))
+        return std::nullopt;
+    return pierce;
 }
 
 QString fault_of_lead_in(const cutting_job& job, const std::vector<outline>& figures,
-                         const burn& cut) {
+                         const burn& cut, int depth) {
     const point pierce = cut.points[0];
     const double drawn = distance(pierce, cut.points[1]);
     if (drawn > job.lead_in + accuracy)
         return told("the lead-in is too long", pierce);
-    if (drawn < job.lead_in - accuracy && has_room_for_the_usual_lead_in(job, figures, cut))
-        return told("the lead-in is shortened where the usual one fits", pierce);
+    // The program's three decimals blur the heading of a short first move.
+    const double blur = 2 * accuracy + job.lead_in * 0.002 / length(cut.heading);
+    if (const auto usual = usual_pierce(job, figures, cut, depth);
+        usual && distance(*usual, pierce) > blur)
+        return told(drawn < job.lead_in - accuracy
+                        ? "the lead-in is shortened where the usual one fits"
+                        : "the lead-in is turned where the usual one fits",
+                    pierce);
     const geometry lead_in = polyline({pierce, cut.points[1]});
     int around = 0;
     double room = HUGE_VAL;
@@ -250,7 +296,22 @@ QString fault_of_figure(const cutting_job& job, const std::vector<outline>& figu
         return "it is not cut once, as a closed contour of its depth";
     const QString fault =
         fault_of_path(figures[index], {cut->points.begin() + 1, cut->points.end()}, job.radius);
-    return fault.isEmpty() ? fault_of_lead_in(job, figures, *cut) : fault;
+    return fault.isEmpty() ? fault_of_lead_in(job, figures, *cut, figures[index].depth) : fault;
+}
+
+// Returns where the torch ends up.
+point cut_along(burn& cut, point torch, std::map<QChar, double>& words) {
+    const point end = words.count('X') ? point{words['X'], words['Y']} : torch;
+    const point center = torch + point{words['I'], words['J']};
+    const bool is_arc = words['G'] >= 2;
+    if (cut.points.size() == 2)
+        cut.heading =
+            is_arc ? left_normal(torch - center) * (words['G'] == 2 ? -1 : 1) : end - torch;
+    if (is_arc)
+        add_arc_points(cut.points, center, end, words['G'] == 2);
+    if (words.count('X') || is_arc)
+        cut.points.push_back(end);
+    return end;
 }
 
 } // namespace
@@ -267,6 +328,7 @@ std::vector<burn> read_burns(const QString& program) {
             block = {match.captured(2).toInt(),
                      match.captured(3).toInt(),
                      match.captured(1) != "Open",
+                     {},
                      {}};
         } else if (line.startsWith("M3 ")) {
             burns.push_back(block);
@@ -279,13 +341,10 @@ std::vector<burn> read_burns(const QString& program) {
             if ((words['G'] == 0) == is_on)
                 throw std::runtime_error("the torch is in the wrong state at " +
                                          line.toStdString());
-            const point end = words.count('X') ? point{words['X'], words['Y']} : torch;
-            if (words['G'] >= 2)
-                add_arc_points(burns.back().points, torch + point{words['I'], words['J']}, end,
-                               words['G'] == 2);
-            if (is_on && (words.count('X') || words['G'] >= 2))
-                burns.back().points.push_back(end);
-            torch = end;
+            if (is_on)
+                torch = cut_along(burns.back(), torch, words);
+            else if (words.count('X'))
+                torch = {words['X'], words['Y']};
         }
     }
     return burns;
@@ -315,10 +374,18 @@ QStringList broken_promises(const cutting_job& job, const QString& program, cons
     if (!std::is_sorted(burns.begin(), burns.end(),
                         [](const burn& a, const burn& b) { return a.depth > b.depth; }))
         faults.append("an outer contour is cut before an inner one");
-    if (burns.size() > figures.size())
-        faults.append("more is cut than was drawn");
-    if (burns.size() == figures.size() && status.trimmed() != "mode cam")
-        faults.append("needless remark: " + status);
+    const auto open_burns =
+        std::count_if(burns.begin(), burns.end(), [](const burn& cut) { return !cut.is_closed; });
+    const size_t closed_burns = burns.size() - open_burns;
+    if (closed_burns > figures.size() || open_burns != job.open_contours)
+        faults.append("more or less is cut than was drawn");
+    // A tool of no width cuts every figure on its edge, which the status line must say.
+    static const QRegularExpression no_width(R"( the diameter of the tool is [^;]*)");
+    QString remarks = status.trimmed();
+    if (job.radius <= 0 && remarks.remove(no_width) == status.trimmed())
+        faults.append("a tool of no width is not told: " + status);
+    if (closed_burns == figures.size() && remarks != ("mode cam " + job.remark).trimmed())
+        faults.append((job.remark.isEmpty() ? "needless remark: " : "wrong remark: ") + status);
     return faults;
 }
 

@@ -14,6 +14,7 @@ struct burn {
     int depth = 0;
     bool is_closed = false;
     std::vector<point> points; // from the pierce on; arcs as short lines
+    point heading;             // of the path where it starts, after the lead-in
 };
 
 // Throws where a machine would stop: a word that is no number, an arc that ends off its circle.
@@ -30,6 +31,8 @@ struct cutting_job {
     std::vector<int> contours; // the number of each
     double radius = 0;
     double lead_in = 0;
+    int open_contours = 0; // drawn beside the figures, and cut on their line
+    QString remark;        // what the status line must add to "mode cam" when every figure is cut
 };
 
 // Every way in which the program and the status line break the promise of the CAM run: each figure

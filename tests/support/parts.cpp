@@ -132,7 +132,7 @@ std::vector<int> draw_part(const part& figures, std::mt19937* shuffle) {
 }
 
 // Found at a sample, then narrowed down by thirds.
-std::optional<point> tightest_tip(const side& curve, double tightest_bend) {
+std::optional<double> tightest_tip(const side& curve, double tightest_bend) {
     const auto bend_radius = [&](double t) {
         constexpr double h = 1e-5;
         const point before = point_on(curve, t - h);
@@ -164,7 +164,16 @@ std::optional<point> tightest_tip(const side& curve, double tightest_bend) {
     at = (low + high) / 2;
     if (bend_radius(at) >= tightest_bend)
         return std::nullopt;
-    return point_on(curve, at);
+    return at;
+}
+
+// Of the side at t, carried on past t: forwards, or backwards for a negative step.
+carried_side carried_on(const side& shape, double t, double step) {
+    const point heading = unit(point_on(shape, t) - point_on(shape, t - step)).value_or(point{});
+    if (shape.type != type_arc)
+        return {heading, std::nullopt, shape.type != type_line};
+    const std::vector<point>& p = shape.points;
+    return {heading, arc_through(p[0], p[1], p[2]).value().center};
 }
 
 std::vector<point> trace(const figure& sides) {
@@ -175,15 +184,20 @@ std::vector<point> trace(const figure& sides) {
     return points;
 }
 
-std::vector<point> corners_of(const figure& sides, double tightest_bend) {
-    std::vector<point> corners;
-    for (const side& shape : sides) {
+std::vector<corner> corners_of(const figure& sides, double tightest_bend) {
+    constexpr double step = 1e-6;
+    std::vector<corner> corners;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        const side& shape = sides[i];
         if (shape.type == type_circle || shape.type == type_ellipse)
             continue;
-        corners.push_back(shape.points[shape.type == type_hermite ? 1 : 0]);
+        const side& before = sides[(i + sides.size() - 1) % sides.size()];
+        corners.push_back(
+            {point_on(shape, 0), carried_on(before, 1, step), carried_on(shape, 0, -step)});
         if (shape.type == type_bezier || shape.type == type_hermite)
             if (const auto tip = tightest_tip(shape, tightest_bend))
-                corners.push_back(*tip);
+                corners.push_back({point_on(shape, *tip), carried_on(shape, *tip, step),
+                                   carried_on(shape, *tip, -step)});
     }
     return corners;
 }

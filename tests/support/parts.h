@@ -39,8 +39,23 @@ std::vector<int> draw_part(const part& figures, std::mt19937* shuffle = nullptr)
 // Within a micrometre of the figure, the first point again at the end.
 std::vector<point> trace(const figure& sides);
 
-// Where the figure turns on the spot, or nearly: the ends of its sides, and the tips of its curves
-// that bend more tightly than that radius.
-std::vector<point> corners_of(const figure& sides, double tightest_bend);
+// A side at a corner, carried on past it: the way it runs there, away from the side, and its
+// centre if it is an arc. That of a curve is its tangent.
+struct carried_side {
+    point heading;
+    std::optional<point> center;
+    bool is_curve = false;
+};
+
+// Where the figure turns on the spot, or nearly, with the side that arrives there and the one that
+// leaves.
+struct corner {
+    point at;
+    carried_side arriving;
+    carried_side leaving;
+};
+
+// The ends of its sides, and the tips of its curves that bend more tightly than that radius.
+std::vector<corner> corners_of(const figure& sides, double tightest_bend);
 
 } // namespace ravelin
