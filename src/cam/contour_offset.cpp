@@ -27,11 +27,23 @@ void note_unless_positive(cam_notes& notes, const QString& what, double value) {
         notes.add(what + " is " + general_text(value));
 }
 
+// A table's text that is no number, such as "2,5", counts as 0: the note quotes it.
+void note_unless_positive(cam_notes& notes, const QString& what, const QString& text) {
+    bool is_number = false;
+    const double value = text.toDouble(&is_number);
+    if (text.trimmed().isEmpty())
+        notes.add(what + " is empty");
+    else if (!is_number || !std::isfinite(value))
+        notes.add(what + " is \"" + text.trimmed() + "\", which is no number");
+    else
+        note_unless_positive(notes, what, value);
+}
+
 void read_selected_records(cam_notes& notes) {
     if (!Dialog_tools::load_selected_data()) {
         notes.add("no tool is selected in the tool table");
     } else {
-        note_unless_positive(notes, "the diameter of the tool", to_number(extern_diameter));
+        note_unless_positive(notes, "the diameter of the tool", extern_diameter);
         note_unless_positive(notes, "the cutting speed of the tool", to_number(extern_cutspeed));
     }
     note_unless_positive(notes, "the travel height", travelheight);

@@ -148,7 +148,8 @@ TEST_F(GCode, AToolOfNoWidthIsToldAndWrittenAsGiven) {
     add_circle({}, 10);
     const QString on_the_line = "G1 X-10.000 Y0.000 Z1.000 F1500\nG2 I10.000 J0.000 F1500.000\n";
     for (const auto& [typed, told, cut] :
-         {std::tuple("2,5", "0", on_the_line),
+         {std::tuple("2,5", "\"2,5\", which is no number", on_the_line),
+          {"", "empty", on_the_line},
           {"0", "0", on_the_line},
           {"-2", "-2", "G1 X-9.000 Y0.000 Z1.000 F1500\nG2 I9.000 J0.000 F1500.000\n"}}) {
         SCOPED_TRACE(typed);
