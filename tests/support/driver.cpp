@@ -19,8 +19,12 @@ namespace {
 QStringList complaints_so_far;
 
 void note_message(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text) {
-    // The screen has no window manager, and refuses the focus to a dialog that has closed again.
-    if (!text.contains("(SetInputFocus)"))
+    // The screen has no window manager, and refuses the focus to a dialog that has closed again;
+    // nor can it place, for Qt's own late query, a dialog window that is already gone.
+    const bool is_about_a_closed_window =
+        text.contains("(SetInputFocus)") ||
+        (text.contains("(BadWindow)") && text.contains("(TranslateCoords)"));
+    if (!is_about_a_closed_window)
         complaints_so_far.append(text);
 }
 
