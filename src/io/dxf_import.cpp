@@ -149,10 +149,43 @@ constexpr entity_kind splines{"SPLINE", is_usable_spline, shape_spline, 2};
 
 // ---- Reading ----
 
+// The header's codes for the unit of lengths that need no word: none given, and millimetres.
+constexpr int no_units = 0;
+constexpr int millimetres = 4;
+
+// By the header's code, from 1.
+const char* const unit_names[] = {
+    "inches",
+    "feet",
+    "miles",
+    "millimetres",
+    "centimetres",
+    "metres",
+    "kilometres",
+    "microinches",
+    "mils",
+    "yards",
+    "angstroms",
+    "nanometres",
+    "microns",
+    "decimetres",
+    "decametres",
+    "hectometres",
+    "gigametres",
+    "astronomical units",
+    "light years",
+    "parsecs",
+    "US survey feet",
+    "US survey inches",
+    "US survey yards",
+    "US survey miles",
+};
+
 // What a file holds that is not read, for the user to know what the drawing lacks.
 struct passed_over {
     std::map<std::string, int, std::less<>> of_kind; // of model space, by entity name
     int in_paper_space = 0;
+    int units = no_units; // what the header says the lengths are; they are read as millimetres
 
     bool is_empty() const { return of_kind.empty() && in_paper_space == 0; }
     void count(std::string_view kind) {
@@ -170,7 +203,8 @@ bool holds_nothing_of_its_own(std::string_view name) {
 }
 
 // Calls visit(entity, index of its kind) for the usable entities of model space of those kinds, in
-// the file's order, and counts the others in `unread`. False when something had to be left out.
+// the file's order, and counts the others in `unread`, where it also notes the header's unit of
+// length. False when something had to be left out.
 template <class Visit>
 bool scan(std::string_view text, const std::vector<entity_kind>& kinds, passed_over& unread,
           Visit visit) {
@@ -192,6 +226,7 @@ bool scan(std::string_view text, const std::vector<entity_kind>& kinds, passed_o
         else
             all_usable = false;
     }
+    unread.units = integer_in(scanner.header_value("$INSUNITS"));
     return all_usable && !scanner.met_damage();
 }
 
@@ -285,6 +320,13 @@ QString description_of(const passed_over& unread) {
     return parts.join(", ");
 }
 
+// Such as "inches", or "in units numbered 99" for a code that names no unit.
+QString name_of_units(int code) {
+    if (code >= 1 && code <= int(std::size(unit_names)))
+        return unit_names[code - 1];
+    return "in units numbered " + QString::number(code);
+}
+
 void set_line_midpoints(row_range<cad_object> rows) {
     for (const cad_object row : rows)
         if (row.type() == type_line)
@@ -312,6 +354,10 @@ void import_dxf(const box& texts) {
     }
     if (!unread.is_empty())
         report_failure("not read from " + filename_in + ": " + description_of(unread));
+    const bool added = result == outcome::added_part || result == outcome::added_all;
+    if (added && unread.units != no_units && unread.units != millimetres)
+        report_failure("the lengths of " + filename_in + " are " + name_of_units(unread.units) +
+                       ", read as millimetres");
     zoom_extends(texts);
 }
 

@@ -38,9 +38,11 @@ dxf_scanner::dxf_scanner(std::string_view text)
 const dxf_entity* dxf_scanner::next() {
     while (next_name_) {
         const bool whole = read_entity();
-        if (entity_.name() == "SECTION")
+        if (entity_.name() == "SECTION") {
             section_ = trimmed(entity_.text(dxf::section_name));
-        else if (entity_.name() == "ENDSEC")
+            if (section_ == "HEADER")
+                header_ = entity_.body_;
+        } else if (entity_.name() == "ENDSEC")
             section_ = {};
         else if (entity_.name() == "EOF")
             next_name_.reset();
@@ -52,6 +54,15 @@ const dxf_entity* dxf_scanner::next() {
             met_damage_ = true;
     }
     return nullptr;
+}
+
+std::string_view dxf_scanner::header_value(std::string_view variable) const {
+    line_reader lines(header_);
+    while (!lines.at_end())
+        if (const auto [code, value] = read_group(lines);
+            code == dxf::variable_name && trimmed(value) == variable)
+            return read_group(lines).value;
+    return {};
 }
 
 // Reads up to and including the name of the next entity. False for a damaged one.

@@ -22,6 +22,7 @@ struct point_codes {
 inline constexpr int no_code = -1; // a line that should hold a code and does not
 inline constexpr int entity_name = 0;
 inline constexpr int section_name = 2;
+inline constexpr int variable_name = 9;                // in the HEADER section, such as "$INSUNITS"
 inline constexpr point_codes first_point{10, 20, 30};  // a line's start, a circle's centre
 inline constexpr point_codes second_point{11, 21, 31}; // a line's end, a spline's fit points
 inline constexpr int radius = 40;
@@ -86,6 +87,9 @@ public:
     // At the end: whether the file stops inside a section, or an entity was damaged.
     bool met_damage() const { return met_damage_ || !section_.empty(); }
 
+    // Once the HEADER section is passed: the value of the first group of that variable, or empty.
+    std::string_view header_value(std::string_view variable) const;
+
 private:
     bool read_entity();
 
@@ -93,6 +97,7 @@ private:
     bool last_line_is_whole_;
     std::optional<std::string_view> next_name_ = ""; // of what comes before the first entity
     std::string_view section_;
+    std::string_view header_;
     bool met_damage_ = false;
     dxf_entity entity_;
 };

@@ -5,6 +5,8 @@
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <sys/mman.h>
@@ -192,6 +194,45 @@ TEST_F(Window, ASmallScreenHoldsTheWholeWindow) {
         EXPECT_TRUE(cam_button.isVisible());
         EXPECT_TRUE(
             in_view.contains(QRect(cam_button.mapTo(&window(), QPoint()), cam_button.size())));
+    }
+}
+
+// Whether all of it shows: nothing of the window covers it or cuts it off.
+bool shows_whole(const QWidget& widget) {
+    return widget.isVisible() && widget.visibleRegion().boundingRect() == widget.rect();
+}
+
+// Where the window is lower than the panel, the panel scrolls, and the bottom dock stays whole.
+TEST_F(Window, OnEveryScreenEachControlOfTheCamPanelCanBeScrolledToAndTheBottomDockShows) {
+    start("action_view_cam_opengl");
+    auto& panel = child<QScrollArea>(window(), "scrollArea_cam");
+    for (const QSize screen : {QSize(1400, 1000), QSize(1600, 900), QSize(1366, 768),
+                               QSize(1280, 720), QSize(1280, 690)}) {
+        const std::string on =
+            std::to_string(screen.width()) + " x " + std::to_string(screen.height());
+        window().resize(screen);
+        frame();
+        ASSERT_EQ(window().size(), screen) << on;
+        // Where the panel fits, it is as it was drawn, with no scroll bar.
+        const bool fits = screen.height() >= 1000;
+        EXPECT_EQ(panel.verticalScrollBar()->isVisible(), !fits) << on;
+        for (const char* name :
+             {"plainTextEdit_gcode_intro", "plainTextEdit_tool_start_block",
+              "plainTextEdit_tool_off_block", "plainTextEdit_gcode_outtro", "lineEdit_travelheight",
+              "lineEdit_lead_in", "toolButton_clear_gcode", "toolButton_produce_gcode",
+              "treeWidget_cam", "plainTextEdit_gcode_preview", "lineEdit_gcode_filename",
+              "toolButton_save_gcode"}) {
+            auto& control = child<QWidget>(window(), name);
+            if (!fits) { // as far as it takes to see all of the control
+                const QPoint middle = control.mapTo(panel.widget(), control.rect().center());
+                panel.ensureVisible(middle.x(), middle.y(), control.width() / 2 + 1,
+                                    control.height() / 2 + 1);
+            }
+            EXPECT_TRUE(shows_whole(control)) << name << " on " << on;
+        }
+        for (const char* name : {"textBrowser", "lineEdit_insertbox", "lineEdit_mousecadpos_x",
+                                 "lineEdit_mousecadpos_y"})
+            EXPECT_TRUE(shows_whole(child<QWidget>(window(), name))) << name << " on " << on;
     }
 }
 

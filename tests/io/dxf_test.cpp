@@ -36,11 +36,22 @@ protected:
 
 class DxfFixture : public window_test, public testing::WithParamInterface<const char*> {};
 
+// What the status line tells after opening a file of make_fixtures.py. The header of an R2010 file
+// says that its lengths are metres.
+QString told_of(const QString& path, const QString& passed_over) {
+    QStringList told;
+    if (!passed_over.isEmpty())
+        told.append("not read from " + path + ": " + passed_over);
+    if (path.contains("_r2010."))
+        told.append("the lengths of " + path + " are metres, read as millimetres");
+    return told.join("; ");
+}
+
 // The files and their entities come from make_fixtures.py.
 TEST_P(DxfFixture, ComesInCompleteVisibleAndFitted) {
     const QString path = source_path("tests/io/") + GetParam();
     open_file(*this, path, file_kind::dxf);
-    EXPECT_EQ(status_line(), "not read from " + path + ": 1 POLYLINE, 1 TEXT");
+    EXPECT_EQ(status_line(), told_of(path, "1 POLYLINE, 1 TEXT"));
     ASSERT_EQ(cad_counter, 6);
 
     EXPECT_THAT(cad_object(0).as_segment(), runs({800, 500}, {1000, 500}));
@@ -107,8 +118,8 @@ std::vector<double> lengths_of_open_cuts(const QString& program) {
 }
 
 TEST_P(DxfDrawing, ArcsWithAnglesPastATurnAreDrawnAndCutWithTheirSweep) {
-    open_drawing("arcs");
-    EXPECT_EQ(status_line(), "");
+    const QString path = open_drawing("arcs");
+    EXPECT_EQ(status_line(), told_of(path, ""));
     ASSERT_EQ(cad_counter, 5);
     expect_arc(0, {0, 0}, 10, 10);
     expect_arc(1, {40, 0}, -170, 10);
@@ -127,14 +138,14 @@ TEST_P(DxfDrawing, ArcsWithAnglesPastATurnAreDrawnAndCutWithTheirSweep) {
 TEST_P(DxfDrawing, WhatModelSpaceHoldsBeyondLinesCirclesAndArcsIsToldByKind) {
     const QString path = open_drawing("bracket");
     const QString polyline = GetParam() == std::string("r12") ? "POLYLINE" : "LWPOLYLINE";
-    EXPECT_EQ(status_line(), "not read from " + path + ": 1 INSERT, 1 " + polyline);
+    EXPECT_EQ(status_line(), told_of(path, "1 INSERT, 1 " + polyline));
     ASSERT_EQ(cad_counter, 1);
     EXPECT_THAT(cad_object(0).as_segment(), runs({50, 0}, {50, 60}));
 }
 
 TEST_P(DxfDrawing, PaperSpaceStaysOutAndIsCounted) {
     const QString path = open_drawing("sheet");
-    EXPECT_EQ(status_line(), "not read from " + path + ": 5 in paper space");
+    EXPECT_EQ(status_line(), told_of(path, "5 in paper space"));
     ASSERT_EQ(cad_counter, 1);
     EXPECT_THAT(cad_object(0).as_circle(), FieldsAre(is_at({0, 0}), 25));
 }
@@ -158,6 +169,55 @@ TEST_F(Dxf, OnlyPaperSpaceIsLeftOutAndEveryKindIsCounted) {
         EXPECT_EQ(cad_counter, rows);
         EXPECT_EQ(status_line().remove(QDir::currentPath() + '/'), told);
     }
+}
+
+// A plate of 10 x 6 with a hole of 3, in a file whose header holds those groups.
+QByteArray plate_after_header(const QByteArray& header, const QByteArray& more = {}) {
+    return lines("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|" + header + "0|ENDSEC|" + entities +
+                 "0|LINE|10|0|20|0|11|10|21|0|0|LINE|10|10|20|0|11|10|21|6|"
+                 "0|LINE|10|10|20|6|11|0|21|6|0|LINE|10|0|20|6|11|0|21|0|"
+                 "0|CIRCLE|10|5|20|3|40|1.5|" +
+                 more + "0|ENDSEC|0|EOF|");
+}
+
+TEST_F(Dxf, LengthsInAnotherUnitAreReadAsMillimetresAndTold) {
+    const struct {
+        QByteArray header;
+        QString told;
+    } cases[] = {
+        {"9|$INSUNITS|70|1|", "the lengths of input are inches, read as millimetres"},
+        {"9|$MEASUREMENT|70|0|9|$INSUNITS|70|  2|9|$DIMALT|70|1|", "are feet"},
+        {"9|$INSUNITS|70|6|", "are metres"},
+        {"9|$INSUNITS|70|13|", "are microns"},
+        {"9|$INSUNITS|70|18|", "are astronomical units"},
+        {"9|$INSUNITS|70|21|", "are US survey feet"},
+        {"9|$INSUNITS|70|24|", "are US survey miles"},
+        {"9|$INSUNITS|70|99|", "are in units numbered 99, read as millimetres"},
+        {"9|$INSUNITS|70|4|", ""},
+        {"9|$INSUNITS|70|0|", ""},
+        {"9|$INSBASE|10|0|20|0|30|0|9|$LUNITS|70|1|", ""},
+        {"9|$INSUNITSX|70|1|", ""},
+    };
+    for (const auto& [header, told] : cases) {
+        SCOPED_TRACE(header.toStdString());
+        start("action_new_file");
+        import(plate_after_header(header));
+        if (told.isEmpty())
+            EXPECT_EQ(status_line(), "");
+        else
+            EXPECT_THAT(status_line().remove(QDir::currentPath() + '/'), says(told));
+        ASSERT_EQ(cad_counter, 5);
+        EXPECT_THAT(cad_object(1).as_segment(), runs({10, 0}, {10, 6}));
+        EXPECT_THAT(cad_object(4).as_circle(), FieldsAre(is_at({5, 3}), 1.5));
+    }
+}
+
+TEST_F(Dxf, TheUnitsAreToldAfterWhatIsPassedOverAndOnlyWhenSomethingIsAdded) {
+    import(plate_after_header("9|$INSUNITS|70|1|", "0|TEXT|10|1|20|1|"));
+    EXPECT_EQ(status_line().remove(QDir::currentPath() + '/'),
+              "not read from input: 1 TEXT; the lengths of input are inches, read as millimetres");
+    import(lines("0|SECTION|2|HEADER|9|$INSUNITS|70|1|0|ENDSEC|0|EOF|"));
+    EXPECT_THAT(status_line(), testing::Not(says("inches")));
 }
 
 TEST_F(Dxf, OnlyWholeEntitiesCountHoweverTheyAreSpelt) {
