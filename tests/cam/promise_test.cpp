@@ -445,6 +445,18 @@ std::map<std::string, strays> stray_objects() {
           1,
           "contour 2 open, cut on the line, with a gap 3 wide at %1",
           {{0, 1.5}}}},
+        {"circle about a near centre, reaching 20 km",
+         {plate,
+          {circle_of({100, 100}, 2e7)},
+          0,
+          "an object at %1 is left out: it lies more than 10 km from the origin",
+          {{100, 100}}}},
+        {"ellipse about a near centre, reaching 20 km",
+         {plate,
+          {{{type_ellipse, {{100, 100}, {100 + 2e7, 100}, {100, 105}}}}},
+          0,
+          "an object at %1 is left out: it lies more than 10 km from the origin",
+          {{100, 100}}}},
         {"stray line 11 km from the origin",
          {plate,
           {stray_line({1.1e7, 0}, {1.1e7 + 10, 0})},
@@ -472,7 +484,8 @@ TEST_F(Promise, ObjectsBesideThePartsAreNamedAndThePartsStillCut) {
             if (saved)
                 for (figure& each : objects)
                     for (side& shape : each)
-                        std::reverse(shape.points.begin(), shape.points.end());
+                        if (shape.type == type_line)
+                            std::reverse(shape.points.begin(), shape.points.end());
             const std::vector<int> rows = draw_part(figures);
             draw_part(objects);
             if (saved)
