@@ -414,6 +414,15 @@ figure stray_line(point from, point to) { return {{type_line, {from, to}}}; }
 
 std::map<std::string, strays> stray_objects() {
     const part plate{rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)};
+    // Its last corner is open by more than the rule that joins corners closes.
+    const figure gapped{{type_line, {{0, 0}, {98.5, 0}}},
+                        {type_line, {{100, 0}, {100, 50}}},
+                        {type_line, {{100, 50}, {0, 50}}},
+                        {type_line, {{0, 50}, {0, 0}}}};
+    // Open too wide to have been meant closed.
+    const figure u_shape{{type_line, {{180, 50}, {180, 0}}},
+                         {type_line, {{180, 0}, {280, 0}}},
+                         {type_line, {{280, 0}, {280, 50}}}};
     // The plate's hole is contour 1, each stray line contour 2, the plate's outline contour 3.
     return {
         {"construction line across the plate",
@@ -443,8 +452,31 @@ std::map<std::string, strays> stray_objects() {
             {type_line, {{100, 50}, {0, 50}}},
             {type_line, {{0, 50}, {0, 3}}}}},
           1,
-          "contour 2 open, cut on the line, with a gap 3 wide at %1",
+          "contour 2 open, cut on the line, with a gap 3 wide at %1, so contour 1 inside it is "
+          "cut as an outline",
           {{0, 1.5}}}},
+        {"outline open at a corner around its hole",
+         {{plate[1]},
+          {gapped},
+          1,
+          "contour 2 open, cut on the line, with a gap 1.5 wide at %1, so contour 1 inside it is "
+          "cut as an outline",
+          {{99.25, 0}}}},
+        {"disc in the hole of an outline open at a corner",
+         {{plate[1], circle_of({50, 25}, 5)},
+          {gapped},
+          1,
+          "contour 3 open, cut on the line, with a gap 1.5 wide at %1, so contour 1 inside it is "
+          "cut as an outline and contour 2 as a hole",
+          {{99.25, 0}}}},
+        {"holes with discs in an outline open at a corner, a hole beside it and one in a U",
+         {{circle_of({25, 25}, 10), circle_of({25, 25}, 5), circle_of({75, 25}, 10),
+           circle_of({75, 25}, 5), circle_of({150, 25}, 10), circle_of({230, 25}, 10)},
+          {gapped, u_shape},
+          2,
+          "contour 8 open, cut on the line; contour 7 open, cut on the line, with a gap 1.5 wide "
+          "at %1, so contours 1, 3 inside it are cut as outlines and contours 2, 4 as holes",
+          {{99.25, 0}}}},
         {"circle about a near centre, reaching 20 km",
          {plate,
           {circle_of({100, 100}, 2e7)},
