@@ -46,6 +46,18 @@ public:
         return near;
     }
 
+    // The contours that the shape lies inside, or touches from within.
+    std::vector<const offset_contour*> around(const std::vector<edge>& shape) const {
+        const box extent = bounds(shape);
+        std::vector<const offset_contour*> found;
+        search_near(contours_, extent, 0, [&](int place) {
+            if (extents_[place].grown(tolerance::seam).contains(extent) &&
+                lies_within(shape, closed_[place].outline))
+                found.push_back(&closed_[place]);
+        });
+        return found;
+    }
+
     // The contours that lie inside the outline, or touch it from within.
     std::vector<const offset_contour*> within(const std::vector<edge>& outline) const {
         const box room = bounds(outline).grown(tolerance::seam);
@@ -178,6 +190,20 @@ QString what_the_gap_turns(const sheet& all, std::vector<edge> closure) {
     return clauses.isEmpty() ? QString() : ", so " + clauses.join(" and ");
 }
 
+// The innermost contour around an open contour decides: where that is an outline, the open contour
+// lies in the part's material, which the torch cuts into.
+std::set<int> parts_around(const sheet& all, const std::vector<edge>& open) {
+    const std::vector<const offset_contour*> around = all.around(open);
+    int innermost = -1;
+    for (const offset_contour* closed : around)
+        innermost = std::max(innermost, closed->source.front().nesting_depth());
+    std::set<int> parts;
+    for (const offset_contour* closed : around)
+        if (closed->source.front().nesting_depth() == innermost && is_outline(closed))
+            parts.insert(number_of(closed));
+    return parts;
+}
+
 // An open contour is cut on its line, which the user may want for a slit, but may not know of.
 void tell_open_contours(const sheet& all, double radius, cam_notes& notes) {
     // Nearer than the tool's radius, or for a tool of no width touching.
@@ -196,7 +222,7 @@ void tell_open_contours(const sheet& all, double radius, cam_notes& notes) {
             gap >= tolerance::resolution && gap < gap_to_length * length)
             remark += ", with a gap " + general_text(gap) + " wide at " +
                       point_text(midpoint(from, to)) + what_the_gap_turns(all, edges);
-        std::set<int> cut_into;
+        std::set<int> cut_into = parts_around(all, edges);
         for (const offset_contour* closed : all.nearer_than(margin, edges))
             cut_into.insert(number_of(closed));
         if (!cut_into.empty())

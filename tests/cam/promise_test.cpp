@@ -477,6 +477,28 @@ std::map<std::string, strays> stray_objects() {
           "contour 8 open, cut on the line; contour 7 open, cut on the line, with a gap 1.5 wide "
           "at %1, so contours 1, 3 inside it are cut as outlines and contours 2, 4 as holes",
           {{99.25, 0}}}},
+        {"part open at a corner in a sheet",
+         {{plate[1], rectangle_of({-20, -20}, {120, 70})},
+          {gapped},
+          1,
+          "contour 3 open, cut on the line, with a gap 1.5 wide at %1, so contour 1 inside it is "
+          "cut as a hole, cutting into contour 2",
+          {{99.25, 0}}}},
+        {"centre mark in the hole and a line in the plate",
+         {plate,
+          {stray_line({47, 25}, {53, 25}), stray_line({50, 22}, {50, 28}),
+           stray_line({20, 40}, {32, 40})},
+          3,
+          "contours 2, 3 open, cut on the line; contour 4 open, cut on the line, cutting into "
+          "contour 5",
+          {}}},
+        {"lines on an island in the hole and in the scrap around it",
+         {{plate[0], plate[1], circle_of({50, 25}, 6)},
+          {stray_line({48, 25}, {52, 25}), stray_line({49.5, 33}, {50.5, 33})},
+          2,
+          "contour 4 open, cut on the line; contour 3 open, cut on the line, cutting into "
+          "contour 2",
+          {}}},
         {"circle about a near centre, reaching 20 km",
          {plate,
           {circle_of({100, 100}, 2e7)},
