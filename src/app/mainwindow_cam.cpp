@@ -42,7 +42,7 @@ void MainWindow::on_toolButton_produce_gcode_clicked() {
     gcode_offblock = ui->plainTextEdit_tool_off_block->toPlainText();
     gcode_intro = ui->plainTextEdit_gcode_intro->toPlainText();
     gcode_outtro = ui->plainTextEdit_gcode_outtro->toPlainText();
-    travelheight = to_number(ui->lineEdit_travelheight->text());
+    travelheight = ui->lineEdit_travelheight->text();
     leadin = to_number(ui->lineEdit_lead_in->text());
 }
 

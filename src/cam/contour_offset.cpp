@@ -21,22 +21,14 @@
 namespace ravelin {
 namespace {
 
-// A value that only makes sense above 0 is told, and then used as it is.
-void note_unless_positive(cam_notes& notes, const QString& what, double value) {
-    if (!(value > 0))
-        notes.add(what + " is " + general_text(value));
-}
-
-// A table's text that is no number, such as "2,5", counts as 0: the note quotes it.
+// A value that only makes sense above 0 is told, and then used as it is. Text that is no number,
+// such as "2,5", counts as 0: the note quotes it.
 void note_unless_positive(cam_notes& notes, const QString& what, const QString& text) {
-    bool is_number = false;
-    const double value = text.toDouble(&is_number);
-    if (text.trimmed().isEmpty())
-        notes.add(what + " is empty");
-    else if (!is_number || !std::isfinite(value))
-        notes.add(what + " is \"" + text.trimmed() + "\", which is no number");
-    else
-        note_unless_positive(notes, what, value);
+    const typed_number number = read_number(text);
+    if (!number.complaint.isEmpty())
+        notes.add(what + " " + number.complaint);
+    else if (!(number.value > 0))
+        notes.add(what + " is " + general_text(number.value));
 }
 
 void read_selected_records(cam_notes& notes) {
@@ -44,7 +36,7 @@ void read_selected_records(cam_notes& notes) {
         notes.add("no tool is selected in the tool table");
     } else {
         note_unless_positive(notes, "the diameter of the tool", extern_diameter);
-        note_unless_positive(notes, "the cutting speed of the tool", to_number(extern_cutspeed));
+        note_unless_positive(notes, "the cutting speed of the tool", extern_cutspeed);
     }
     note_unless_positive(notes, "the travel height", travelheight);
     Dialog_postprocessor::load_selected_data();

@@ -163,7 +163,7 @@ private:
         torch_ = arc.end;
     }
 
-    const QString travel_height_ = word("Z", travelheight);
+    const QString travel_height_ = word("Z", to_number(travelheight));
     const QString start_height_ = word("Z", to_number(extern_start_height));
     const QString cut_height_ = word("Z", to_number(extern_cut_height));
     const QString power_ = word("S", to_number(extern_power_rpm));

@@ -15,13 +15,15 @@ namespace {
 class sheet {
 public:
     sheet(const std::vector<offset_contour>& closed, double radius)
-        : margin_(radius - tolerance::tight_fit) {
+        : margin_(radius - tolerance::tight_fit), closed_(closed) {
         std::vector<edge> all;
         for (const offset_contour& each : closed) {
             all.insert(all.end(), each.outline.edges().begin(), each.outline.edges().end());
             owners_.resize(all.size(), &each);
+            extents_.push_back(bounds(each.outline.edges()));
         }
         edges_ = edge_index(std::move(all));
+        contours_ = box_tree(extents_);
     }
 
     const edge_index& edges() const { return edges_; }
@@ -44,6 +46,31 @@ public:
         return near;
     }
 
+    // The contours that the shape lies inside, or touches from within.
+    std::vector<const offset_contour*> around(const std::vector<edge>& shape) const {
+        const box extent = bounds(shape);
+        std::vector<const offset_contour*> found;
+        search_near(contours_, extent, 0, [&](int place) {
+            if (extents_[place].grown(tolerance::seam).contains(extent) &&
+                lies_within(shape, closed_[place].outline))
+                found.push_back(&closed_[place]);
+        });
+        return found;
+    }
+
+    // The contours that lie inside the outline, or touch it from within.
+    std::vector<const offset_contour*> within(const std::vector<edge>& outline) const {
+        const box room = bounds(outline).grown(tolerance::seam);
+        const edge_index shape(outline);
+        std::vector<const offset_contour*> found;
+        search_near(contours_, room, 0, [&](int place) {
+            if (room.contains(extents_[place]) &&
+                lies_within(closed_[place].outline.edges(), shape))
+                found.push_back(&closed_[place]);
+        });
+        return found;
+    }
+
     // Whether the tool at that point of a path is clear of the parts that the path runs into.
     bool is_scrap(point p, int depth, const std::set<const offset_contour*>& touched) const {
         return edges_.is_clear(p, margin_) &&
@@ -56,8 +83,11 @@ public:
 
 private:
     double margin_;
+    const std::vector<offset_contour>& closed_;
     edge_index edges_;
     std::vector<const offset_contour*> owners_; // of each edge
+    std::vector<box> extents_;                  // of each contour
+    box_tree contours_;
 };
 
 void start_at(std::vector<edge>& path, size_t index, double t) {
@@ -123,6 +153,57 @@ void append_lead_in(const edge& line, cam_object source) {
 // like one that was meant to be closed.
 constexpr double gap_to_length = 0.1;
 
+// "contour 3", or "contours 3, 4".
+QString contours_text(const std::set<int>& numbers) {
+    QStringList each;
+    for (const int number : numbers)
+        each.append(QString::number(number));
+    return QString("contour") + (each.size() > 1 ? "s " : " ") + each.join(", ");
+}
+
+int number_of(const offset_contour* closed) { return closed->source.id(); }
+
+bool is_outline(const offset_contour* closed) {
+    return has_color(closed->source.front(), outline_color);
+}
+
+// Closed across its gap, the open contour would turn each closed contour inside it from an outline
+// into a hole, or back: so they are named with the gap.
+QString what_the_gap_turns(const sheet& all, std::vector<edge> closure) {
+    closure.push_back({closure.back().end, closure.front().start});
+    std::set<int> outlines;
+    std::set<int> holes;
+    for (const offset_contour* closed : all.within(closure))
+        (is_outline(closed) ? outlines : holes).insert(number_of(closed));
+    QStringList clauses;
+    const auto add = [&](const std::set<int>& numbers, const char* one, const char* several) {
+        if (numbers.empty())
+            return;
+        const bool is_one = numbers.size() == 1;
+        QString verb; // the first clause has one
+        if (clauses.isEmpty())
+            verb = is_one ? " inside it is cut" : " inside it are cut";
+        clauses.append(contours_text(numbers) + verb + " as " + (is_one ? one : several));
+    };
+    add(outlines, "an outline", "outlines");
+    add(holes, "a hole", "holes");
+    return clauses.isEmpty() ? QString() : ", so " + clauses.join(" and ");
+}
+
+// The innermost contour around an open contour decides: where that is an outline, the open contour
+// lies in the part's material, which the torch cuts into.
+std::set<int> parts_around(const sheet& all, const std::vector<edge>& open) {
+    const std::vector<const offset_contour*> around = all.around(open);
+    int innermost = -1;
+    for (const offset_contour* closed : around)
+        innermost = std::max(innermost, closed->source.front().nesting_depth());
+    std::set<int> parts;
+    for (const offset_contour* closed : around)
+        if (closed->source.front().nesting_depth() == innermost && is_outline(closed))
+            parts.insert(number_of(closed));
+    return parts;
+}
+
 // An open contour is cut on its line, which the user may want for a slit, but may not know of.
 void tell_open_contours(const sheet& all, double radius, cam_notes& notes) {
     // Nearer than the tool's radius, or for a tool of no width touching.
@@ -139,14 +220,13 @@ void tell_open_contours(const sheet& all, double radius, cam_notes& notes) {
             length += piece.length();
         if (const double gap = distance(from, to);
             gap >= tolerance::resolution && gap < gap_to_length * length)
-            remark +=
-                ", with a gap " + general_text(gap) + " wide at " + point_text(midpoint(from, to));
-        QStringList cut_into;
+            remark += ", with a gap " + general_text(gap) + " wide at " +
+                      point_text(midpoint(from, to)) + what_the_gap_turns(all, edges);
+        std::set<int> cut_into = parts_around(all, edges);
         for (const offset_contour* closed : all.nearer_than(margin, edges))
-            cut_into.append(QString::number(closed->source.id()));
-        if (!cut_into.isEmpty())
-            remark += QString(", cutting into contour") + (cut_into.size() > 1 ? "s " : " ") +
-                      cut_into.join(", ");
+            cut_into.insert(number_of(closed));
+        if (!cut_into.empty())
+            remark += ", cutting into " + contours_text(cut_into);
         notes.add(open.id(), remark);
     }
 }

@@ -3,7 +3,14 @@
 #include "geometry/tolerances.h"
 
 namespace ravelin {
-namespace {
+
+bool pip(const edge_index& outline, point p) {
+    int crossings = 0;
+    outline.for_each_near({p, {HUGE_VAL, p.y}}, tolerance::coincidence, [&](int index) {
+        crossings += ray_crossings(outline.edges()[index], p);
+    });
+    return crossings % 2 == 1;
+}
 
 // Between two places where it meets the outline, an edge lies wholly in, out, or along it.
 bool lies_within(const std::vector<edge>& shape, const edge_index& outline) {
@@ -20,16 +27,6 @@ bool lies_within(const std::vector<edge>& shape, const edge_index& outline) {
         }
     }
     return is_partly_inside;
-}
-
-} // namespace
-
-bool pip(const edge_index& outline, point p) {
-    int crossings = 0;
-    outline.for_each_near({p, {HUGE_VAL, p.y}}, tolerance::coincidence, [&](int index) {
-        crossings += ray_crossings(outline.edges()[index], p);
-    });
-    return crossings % 2 == 1;
 }
 
 contour_map::contour_map() : contours_(cam_contours()) {

@@ -9,6 +9,10 @@ namespace ravelin {
 // Whether the point lies inside the closed outline.
 bool pip(const edge_index& outline, point p);
 
+// Whether the shape lies inside the closed outline. It may touch the outline from within, but not
+// cross it.
+bool lies_within(const std::vector<edge>& shape, const edge_index& outline);
+
 // The contours of the CAM rows with their shapes. Contour number n has the place n - 1.
 class contour_map {
 public:

@@ -20,10 +20,18 @@ struct beyond_reach {
     point where;
 };
 
+bool is_in_reach(point p) { return length(p) <= tolerance::machine_reach; }
+
 void require_in_reach(std::initializer_list<point> points) {
     for (const point p : points)
-        if (!(length(p) <= tolerance::machine_reach))
+        if (!is_in_reach(p))
             throw beyond_reach{p};
+}
+
+// A circle or an ellipse is named by its centre, also where it is its size that reaches too far.
+void require_in_reach(point center, point radii) {
+    if (!is_in_reach(center) || !is_in_reach(radii))
+        throw beyond_reach{center};
 }
 
 void note_left_out(int count, point first, cam_notes& notes) {
@@ -44,7 +52,7 @@ double saving_error(const circle& rim) {
 // It is cut from its first quadrant point: its leftmost, or wherever on the rim a file has put it.
 edge circle_edge(cad_object row) {
     const circle rim{flat(row.center()), std::abs(row.radius_a())};
-    require_in_reach({rim.center, {rim.radius, 0}});
+    require_in_reach(rim.center, {rim.radius, 0});
     const point outward = flat(row.quadrant_left()) - rim.center;
     const bool is_on_rim = std::abs(length(outward) - rim.radius) <= saving_error(rim);
     const point direction = unit(is_on_rim ? outward : point{}).value_or(point{-1, 0});
@@ -90,7 +98,7 @@ std::vector<edge> edges_of(cad_object row) {
     case type_arc:
         return {arc_edge(row)};
     case type_ellipse:
-        require_in_reach({row.center(), {row.radius_a(), row.radius_b()}});
+        require_in_reach(row.center(), {row.radius_a(), row.radius_b()});
         return flatten_ellipse(
             {row.center(), row.radius_a(), row.radius_b(), principal_angle(row.angle_start())});
     case type_bezier:

@@ -2,10 +2,17 @@
 
 namespace ravelin {
 
-double to_number(const QString& text) {
-    const double value = text.toDouble();
-    return std::isfinite(value) ? value : 0;
+typed_number read_number(const QString& text) {
+    bool is_number = false;
+    const double value = text.toDouble(&is_number);
+    if (text.trimmed().isEmpty())
+        return {0, "is empty"};
+    if (!is_number || !std::isfinite(value))
+        return {0, "is \"" + text.trimmed() + "\", which is no number"};
+    return {value, {}};
 }
+
+double to_number(const QString& text) { return read_number(text).value; }
 
 point to_point(const QString& text) {
     // A part that the text lacks is read from its beginning again; z ends at the first blank.

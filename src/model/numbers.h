@@ -7,7 +7,15 @@
 
 namespace ravelin {
 
-// Text that is no number gives 0; "nan" and "inf" are no numbers.
+// A number as typed into a table or a field. Text that is no number, "nan" and "inf" among them,
+// has the value 0 and a complaint: is empty, or is "2,5", which is no number.
+struct typed_number {
+    double value = 0;
+    QString complaint; // empty for a number
+};
+typed_number read_number(const QString& text);
+
+// The value alone.
 double to_number(const QString& text);
 
 // Typed coordinates "x,y,z". "10,20" leaves z at 0, and a single number stands for all three.

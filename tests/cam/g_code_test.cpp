@@ -133,12 +133,19 @@ TEST_F(GCode, NegativeValuesGoToTheOtherSide) {
 
 TEST_F(GCode, OnlyAPlainSpeedIsWrittenAsTypedAndAMissingOneIsTold) {
     add_circle({}, 10);
-    for (const auto& [typed, written] :
-         {std::pair("12.50", "12.50"), {"1e3", "1000.000"}, {" 15", "15.000"}, {"9 M3", "0.000"}}) {
+    const QString no_speed = "the cutting speed of the tool is ";
+    for (const auto& [typed, written, told] :
+         {std::tuple("12.50", "12.50", QString()),
+          {"1e3", "1000.000", ""},
+          {" 15", "15.000", ""},
+          {"9 M3", "0.000", no_speed + "\"9 M3\", which is no number"},
+          {"2,5", "0.000", no_speed + "\"2,5\", which is no number"},
+          {"", "0.000", no_speed + "empty"}}) {
+        SCOPED_TRACE(typed);
         use_tool(2, typed);
         EXPECT_THAT(produce(), says(QString("G1 X-11.000 Y0.000 Z1.000 F%1\n").arg(written)));
+        EXPECT_EQ(status_line().trimmed(), ("mode cam " + told).trimmed());
     }
-    EXPECT_EQ(status_line(), "mode cam the cutting speed of the tool is 0");
     put_file("tools.txt", "");
     EXPECT_THAT(read_burns(produce()), Not(IsEmpty()));
     EXPECT_EQ(status_line(), "mode cam no tool is selected in the tool table");
@@ -161,10 +168,14 @@ TEST_F(GCode, AToolOfNoWidthIsToldAndWrittenAsGiven) {
 
 TEST_F(GCode, ATravelHeightNotAboveThePlateIsToldAndWrittenAsGiven) {
     add_circle({}, 10);
-    for (const auto& [typed, written] : {std::pair("0", "0.000"), {"-1.5", "-1.500"}}) {
+    for (const auto& [typed, written, told] : {std::tuple("0", "0.000", "0"),
+                                               {"-1.5", "-1.500", "-1.5"},
+                                               {"2,5", "0.000", "\"2,5\", which is no number"},
+                                               {" ", "0.000", "empty"}}) {
+        SCOPED_TRACE(typed);
         child<QLineEdit>(window(), "lineEdit_travelheight").setText(typed);
         EXPECT_THAT(produce(), says(QString("M5 (torch off)\nG0 Z%1\n").arg(written)));
-        EXPECT_EQ(status_line(), QString("mode cam the travel height is ") + typed);
+        EXPECT_EQ(status_line(), QString("mode cam the travel height is ") + told);
     }
 }
 

@@ -414,6 +414,15 @@ figure stray_line(point from, point to) { return {{type_line, {from, to}}}; }
 
 std::map<std::string, strays> stray_objects() {
     const part plate{rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)};
+    // Its last corner is open by more than the rule that joins corners closes.
+    const figure gapped{{type_line, {{0, 0}, {98.5, 0}}},
+                        {type_line, {{100, 0}, {100, 50}}},
+                        {type_line, {{100, 50}, {0, 50}}},
+                        {type_line, {{0, 50}, {0, 0}}}};
+    // Open too wide to have been meant closed.
+    const figure u_shape{{type_line, {{180, 50}, {180, 0}}},
+                         {type_line, {{180, 0}, {280, 0}}},
+                         {type_line, {{280, 0}, {280, 50}}}};
     // The plate's hole is contour 1, each stray line contour 2, the plate's outline contour 3.
     return {
         {"construction line across the plate",
@@ -443,8 +452,65 @@ std::map<std::string, strays> stray_objects() {
             {type_line, {{100, 50}, {0, 50}}},
             {type_line, {{0, 50}, {0, 3}}}}},
           1,
-          "contour 2 open, cut on the line, with a gap 3 wide at %1",
+          "contour 2 open, cut on the line, with a gap 3 wide at %1, so contour 1 inside it is "
+          "cut as an outline",
           {{0, 1.5}}}},
+        {"outline open at a corner around its hole",
+         {{plate[1]},
+          {gapped},
+          1,
+          "contour 2 open, cut on the line, with a gap 1.5 wide at %1, so contour 1 inside it is "
+          "cut as an outline",
+          {{99.25, 0}}}},
+        {"disc in the hole of an outline open at a corner",
+         {{plate[1], circle_of({50, 25}, 5)},
+          {gapped},
+          1,
+          "contour 3 open, cut on the line, with a gap 1.5 wide at %1, so contour 1 inside it is "
+          "cut as an outline and contour 2 as a hole",
+          {{99.25, 0}}}},
+        {"holes with discs in an outline open at a corner, a hole beside it and one in a U",
+         {{circle_of({25, 25}, 10), circle_of({25, 25}, 5), circle_of({75, 25}, 10),
+           circle_of({75, 25}, 5), circle_of({150, 25}, 10), circle_of({230, 25}, 10)},
+          {gapped, u_shape},
+          2,
+          "contour 8 open, cut on the line; contour 7 open, cut on the line, with a gap 1.5 wide "
+          "at %1, so contours 1, 3 inside it are cut as outlines and contours 2, 4 as holes",
+          {{99.25, 0}}}},
+        {"part open at a corner in a sheet",
+         {{plate[1], rectangle_of({-20, -20}, {120, 70})},
+          {gapped},
+          1,
+          "contour 3 open, cut on the line, with a gap 1.5 wide at %1, so contour 1 inside it is "
+          "cut as a hole, cutting into contour 2",
+          {{99.25, 0}}}},
+        {"centre mark in the hole and a line in the plate",
+         {plate,
+          {stray_line({47, 25}, {53, 25}), stray_line({50, 22}, {50, 28}),
+           stray_line({20, 40}, {32, 40})},
+          3,
+          "contours 2, 3 open, cut on the line; contour 4 open, cut on the line, cutting into "
+          "contour 5",
+          {}}},
+        {"lines on an island in the hole and in the scrap around it",
+         {{plate[0], plate[1], circle_of({50, 25}, 6)},
+          {stray_line({48, 25}, {52, 25}), stray_line({49.5, 33}, {50.5, 33})},
+          2,
+          "contour 4 open, cut on the line; contour 3 open, cut on the line, cutting into "
+          "contour 2",
+          {}}},
+        {"circle about a near centre, reaching 20 km",
+         {plate,
+          {circle_of({100, 100}, 2e7)},
+          0,
+          "an object at %1 is left out: it lies more than 10 km from the origin",
+          {{100, 100}}}},
+        {"ellipse about a near centre, reaching 20 km",
+         {plate,
+          {{{type_ellipse, {{100, 100}, {100 + 2e7, 100}, {100, 105}}}}},
+          0,
+          "an object at %1 is left out: it lies more than 10 km from the origin",
+          {{100, 100}}}},
         {"stray line 11 km from the origin",
          {plate,
           {stray_line({1.1e7, 0}, {1.1e7 + 10, 0})},
@@ -472,7 +538,8 @@ TEST_F(Promise, ObjectsBesideThePartsAreNamedAndThePartsStillCut) {
             if (saved)
                 for (figure& each : objects)
                     for (side& shape : each)
-                        std::reverse(shape.points.begin(), shape.points.end());
+                        if (shape.type == type_line)
+                            std::reverse(shape.points.begin(), shape.points.end());
             const std::vector<int> rows = draw_part(figures);
             draw_part(objects);
             if (saved)
