@@ -568,6 +568,60 @@ TEST_F(Promise, ObjectsBesideThePartsAreNamedAndThePartsStillCut) {
     }
 }
 
+// ---- Lines that end on others ----
+
+// Where a burn may stray from the line it cuts.
+constexpr double on_the_line = 0.05;
+
+struct lines_on_lines {
+    std::vector<side> lines; // drawn in this order
+    QString remark;          // of the status line, after "mode cam"
+};
+
+std::map<std::string, lines_on_lines> ends_on_other_objects() {
+    const auto line = [](point from, point to) { return side{type_line, {from, to}}; };
+    const auto tee = [&](double stub, point shift) {
+        return placed(
+            {{line({5, 5 + stub}, {5, -stub}), line({10, 5}, {5, 5}), line({10, 0}, {5, 0})}}, 0,
+            shift)[0];
+    };
+    const double sweep = 95;
+    const side arc{type_arc, {{10, 0}, polar(10, sweep / 2), polar(10, sweep)}};
+    return {
+        {"two lines meeting a third in a tee",
+         {tee(1, {}), "contours 1, 2, 3 open, cut on the line"}},
+        {"a tee with stubs of 0.8, off the millimetre grid",
+         {tee(0.8, {0.5, 0.3}), "contours 1, 2, 3 open, cut on the line"}},
+        {"an open corner drawn past",
+         {{line({0, 0}, {10, 0}), line({10, -0.6}, {10, 20})},
+          "contours 1, 2 open, cut on the line"}},
+        {"a line ending on an arc near its end",
+         {{arc, line({0, -5}, {0, 10})}, "contours 1, 2 open, cut on the line"}},
+    };
+}
+
+TEST_F(Promise, EndsOnOtherObjectsAreCutWhereTheyAreDrawn) {
+    for (const auto& [name, drawing] : ends_on_other_objects()) {
+        SCOPED_TRACE(name);
+        for (const bool is_turned_round : {false, true}) {
+            std::vector<side> lines = drawing.lines;
+            if (is_turned_round) {
+                lines = placed({lines}, 30, {2345.678, -1234.567})[0];
+                std::reverse(lines.begin(), lines.end());
+                std::for_each(lines.begin(), lines.end(), turn_round);
+            }
+            start("action_new_file");
+            for (const side& shape : lines)
+                draw_part({{shape}});
+            if (is_turned_round)
+                save_and_open();
+            EXPECT_THAT(strays_from_the_lines(lines, read_burns(produce()), on_the_line), IsEmpty())
+                << is_turned_round;
+            EXPECT_EQ(status_line(), "mode cam " + drawing.remark);
+        }
+    }
+}
+
 // ---- Random outlines ----
 
 class outline_maker {
