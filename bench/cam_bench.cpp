@@ -2,6 +2,8 @@
 #include "ratio.h"
 #include "support/objects.h"
 
+#include <QRegularExpression>
+
 #include <iostream>
 
 namespace ravelin {
@@ -43,6 +45,16 @@ void plates_in_a_sheet(int rows) {
     add_rectangle({-20, -20}, {4500, 3000});
 }
 
+// Each of three lines, two of them ending on the third a millimetre from its ends.
+void tees(int rows) {
+    for (int tee = 0; tee < rows / 3; ++tee) {
+        const point low{tee % 100 * 20.0, tee / 100 * 20.0};
+        add_line(low + point{5, 6}, low + point{5, -1});
+        add_line(low + point{10, 5}, low + point{5, 5});
+        add_line(low + point{10, 0}, low + point{5, 0});
+    }
+}
+
 void one_wavy_contour(int rows) {
     const auto vertex = [&](int i) {
         const double degrees = i % rows * 360.0 / rows;
@@ -52,10 +64,18 @@ void one_wavy_contour(int rows) {
         add_line(vertex(i), vertex(i + 1));
 }
 
+bool is_cut_whole(const QString& status) { return status.trimmed() == "mode cam"; }
+
+bool is_cut_on_its_lines(const QString& status) {
+    static const QRegularExpression open(R"(^mode cam contours [\d, ]+ open, cut on the line$)");
+    return open.match(status.trimmed()).hasMatch();
+}
+
 // Compares the work on many rows with the same work on few.
 void compare_sizes(benchmark::State& state, void (*draw)(int rows),
                    const std::function<void(driver&)>& before,
-                   const std::function<void(driver&)>& work) {
+                   const std::function<void(driver&)>& work,
+                   bool (*is_right)(const QString& status) = is_cut_whole) {
     std::cout.setstate(std::ios::failbit); // the runs' own lines
     driver& user = fresh_window();
     user.install_starter_tables();
@@ -69,19 +89,21 @@ void compare_sizes(benchmark::State& state, void (*draw)(int rows),
     };
     compare(state, on(many_rows), on(few_rows), largest_ratio);
     std::cout.clear();
-    if (user.frame(); user.status_line().trimmed() != "mode cam")
+    if (user.frame(); !is_right(user.status_line()))
         state.SkipWithError("not everything was cut");
 }
 
-void cam_run_of(benchmark::State& state, void (*draw)(int rows)) {
+void cam_run_of(benchmark::State& state, void (*draw)(int rows),
+                bool (*is_right)(const QString& status) = is_cut_whole) {
     compare_sizes(
-        state, draw, [](driver&) {}, [](driver&) { cam_run(); });
+        state, draw, [](driver&) {}, [](driver&) { cam_run(); }, is_right);
 }
 BENCHMARK_CAPTURE(cam_run_of, plates, plates)->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, plates_in_a_sheet, plates_in_a_sheet)->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, plates_with_corners_apart, plates_with_corners_apart)
     ->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, one_wavy_contour, one_wavy_contour)->Apply(as_ratio);
+BENCHMARK_CAPTURE(cam_run_of, tees, tees, is_cut_on_its_lines)->Apply(as_ratio);
 
 void cam_tree_and_preview(benchmark::State& state) {
     compare_sizes(

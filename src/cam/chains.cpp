@@ -184,11 +184,70 @@ std::vector<int> entries_around(int lowest_stroke, const std::vector<int>& links
     return follow(links[free_end] == no_end ? free_end : start, links);
 }
 
+// Whether the end lies on another stroke, but not at either end of it.
+bool is_on_another_stroke(int end, const std::vector<stroke>& strokes, const stroke_edges& all) {
+    const point p = position_of(end, strokes);
+    bool is_on_one = false;
+    all.index.for_each_near_while({p, p}, tolerance::meeting, [&](int index) {
+        const int other = all.owners[index];
+        const stroke& shape = strokes[other];
+        is_on_one = other != stroke_of(end) &&
+                    distance(all.index.edges()[index], p) <= tolerance::meeting &&
+                    (shape.is_ring || std::min(distance(p, shape.start()),
+                                               distance(p, shape.end())) > tolerance::meeting);
+        return !is_on_one;
+    });
+    return is_on_one;
+}
+
+// The ends outside every loop that lie on another stroke and were joined to an end farther away
+// than tolerance::meeting, as at a tee; none where there is no such end.
+std::vector<bool> tees_left_open(const std::vector<stroke>& strokes,
+                                 const std::vector<int>& junctions,
+                                 const std::vector<int>& loop_links) {
+    std::vector<int> open_ends;
+    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
+        if (loop_links[end] == no_end && !strokes[stroke_of(end)].is_ring)
+            open_ends.push_back(end);
+    if (open_ends.empty())
+        return {};
+
+    std::vector<std::vector<int>> ends_at(junctions.size());
+    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
+        ends_at[junctions[end]].push_back(end);
+    const auto is_joined_from_afar = [&](int end) {
+        const std::vector<int>& together = ends_at[junctions[end]];
+        return together.size() > 1 && std::all_of(together.begin(), together.end(), [&](int other) {
+                   return other == end ||
+                          distance(position_of(end, strokes), position_of(other, strokes)) >
+                              tolerance::meeting;
+               });
+    };
+    std::vector<int> candidates;
+    std::copy_if(open_ends.begin(), open_ends.end(), std::back_inserter(candidates),
+                 is_joined_from_afar);
+    if (candidates.empty())
+        return {};
+
+    const stroke_edges all = index_edges(strokes);
+    std::vector<bool> tees(junctions.size());
+    for (const int end : candidates)
+        tees[end] = is_on_another_stroke(end, strokes, all);
+    return std::find(tees.begin(), tees.end(), true) != tees.end() ? tees : std::vector<bool>();
+}
+
 } // namespace
 
 std::vector<chain> find_chains(const std::vector<stroke>& strokes) {
-    const std::vector<int> junctions = find_junctions(strokes);
-    const std::vector<int> loop_links = loop_finder(strokes, junctions).run();
+    std::vector<int> junctions = find_junctions(strokes);
+    std::vector<int> loop_links = loop_finder(strokes, junctions).run();
+    // An end on another stroke is cut where it is drawn, unless joining it closes a loop: that is
+    // a corner drawn past.
+    if (const std::vector<bool> tees = tees_left_open(strokes, junctions, loop_links);
+        !tees.empty()) {
+        junctions = find_junctions(strokes, tees);
+        loop_links = loop_finder(strokes, junctions).run();
+    }
     std::vector<int> links = loop_links;
     link_open_ends(links, junctions);
 

@@ -10,9 +10,11 @@ struct chain {
     bool is_closed = false;
 };
 
-// Every stroke is in exactly one chain. The chains of one stroke come first, then the others, each
-// kind in the order of their lowest strokes. A loop begins with its lowest stroke. A chain runs the
-// way its lowest stroke does, except that an open one begins there if it can.
+// Every stroke is in exactly one chain. An end outside every loop that lies on another stroke, as
+// at a tee, meets no end farther away than tolerance::meeting. The chains of one stroke come first,
+// then the others, each kind in the order of their lowest strokes. A loop begins with its lowest
+// stroke. A chain runs the way its lowest stroke does, except that an open one begins there if it
+// can.
 std::vector<chain> find_chains(const std::vector<stroke>& strokes);
 
 } // namespace ravelin

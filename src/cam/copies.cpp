@@ -1,6 +1,5 @@
 #include "cam/copies.h"
 
-#include "cam/edge_index.h"
 #include "geometry/tolerances.h"
 
 #include <array>
@@ -41,14 +40,7 @@ bool lies_along(const edge& piece, const edge& other, double reach) {
 class copy_finder {
 public:
     explicit copy_finder(const std::vector<stroke>& strokes)
-        : strokes_(strokes), is_kept_(strokes.size()) {
-        std::vector<edge> edges;
-        for (size_t i = 0; i < strokes.size(); ++i) {
-            edges.insert(edges.end(), strokes[i].edges.begin(), strokes[i].edges.end());
-            owner_.resize(edges.size(), static_cast<int>(i));
-        }
-        index_ = edge_index(std::move(edges));
-    }
+        : strokes_(strokes), all_(index_edges(strokes)), is_kept_(strokes.size()) {}
 
     // For each stroke, whether it is a copy.
     std::vector<bool> run() {
@@ -64,10 +56,23 @@ public:
         std::vector<bool> is_copy(strokes_.size());
         for (const int i : order) {
             const std::vector<int> near = kept_near(strokes_[i]);
-            is_copy[i] = std::any_of(near.begin(), near.end(), [&](int other) {
-                return lies_on(strokes_[i], other) && meets_as_it_does(i, other);
-            });
+            std::vector<int> under;
+            std::copy_if(near.begin(), near.end(), std::back_inserter(under),
+                         [&](int other) { return lies_on(strokes_[i], other); });
+            is_copy[i] = std::any_of(under.begin(), under.end(),
+                                     [&](int other) { return meets_as_it_does(i, other); });
             is_kept_[i] = !is_copy[i];
+            if (is_copy[i])
+                continue;
+            // Of two that lie on each other, the one that meets its neighbours stays, whichever
+            // the file lists first.
+            for (const int other : under) {
+                if ((strokes_[other].is_dimension || !strokes_[i].is_dimension) &&
+                    lies_on(strokes_[other], i) && meets_as_it_does(other, i)) {
+                    is_copy[other] = true;
+                    is_kept_[other] = false;
+                }
+            }
         }
         return is_copy;
     }
@@ -80,7 +85,7 @@ private:
         for (const point p : {shape.start(), shape.end(), middle}) {
             std::vector<int> near;
             const bool is_crowded = !visit_near(p, [&](int index) {
-                near.push_back(owner_[index]);
+                near.push_back(all_.owners[index]);
                 return near.size() <= most_near_one_point;
             });
             if (!is_crowded)
@@ -88,7 +93,7 @@ private:
         }
         std::vector<int> near;
         visit_near(shape.start(), [&](int index) {
-            near.push_back(owner_[index]);
+            near.push_back(all_.owners[index]);
             return true;
         });
         return kept_among(near);
@@ -97,7 +102,7 @@ private:
     template <class Visit>
     bool visit_near(point p, Visit visit) const {
         bool is_whole = true;
-        index_.for_each_near_while({p, p}, tolerance::meeting, [&](int index) {
+        all_.index.for_each_near_while({p, p}, tolerance::meeting, [&](int index) {
             is_whole = visit(index);
             return is_whole;
         });
@@ -121,8 +126,8 @@ private:
                 return lies_along(piece, under.front(), reach);
             bool is_along = false;
             visit_near(piece.point_at(0.5), [&](int index) {
-                is_along =
-                    owner_[index] == other && lies_along(piece, index_.edges()[index], reach);
+                is_along = all_.owners[index] == other &&
+                           lies_along(piece, all_.index.edges()[index], reach);
                 return !is_along;
             });
             return is_along;
@@ -131,21 +136,25 @@ private:
 
     // Each end of the stroke that lies at an end of the other meets no third stroke nearer: where
     // two strokes lie side by side but for a slit narrower than the tolerance, each end of the slit
-    // meets a stroke of its own.
+    // meets a stroke of its own. Where a whole outline is drawn twice, the third stroke is the copy
+    // of the other's neighbour, and no stroke of its own.
     bool meets_as_it_does(int copy, int other) const {
         const stroke& under = strokes_[other];
         if (under.is_ring)
             return true;
         for (const point end : {strokes_[copy].start(), strokes_[copy].end()}) {
-            const double apart = std::min(distance(end, under.start()), distance(end, under.end()));
+            const point corner = distance(end, under.start()) < distance(end, under.end())
+                                     ? under.start()
+                                     : under.end();
+            const double apart = distance(end, corner);
             if (apart > tolerance::meeting)
                 continue;
             bool meets_a_third = false;
-            index_.for_each_near_while({end, end}, apart, [&](int index) {
-                const stroke& third = strokes_[owner_[index]];
-                meets_a_third = owner_[index] != copy && owner_[index] != other && !third.is_ring &&
-                                std::min(distance(end, third.start()), distance(end, third.end())) <
-                                    apart - tolerance::coincidence;
+            all_.index.for_each_near_while({end, end}, apart, [&](int index) {
+                const int third = all_.owners[index];
+                meets_a_third = third != copy && third != other && !strokes_[third].is_ring &&
+                                distance_to_ends(third, end) < apart - tolerance::coincidence &&
+                                !lies_on_a_neighbour(third, other, corner);
                 return !meets_a_third;
             });
             if (meets_a_third)
@@ -154,9 +163,26 @@ private:
         return true;
     }
 
+    double distance_to_ends(int shape, point p) const {
+        return std::min(distance(p, strokes_[shape].start()), distance(p, strokes_[shape].end()));
+    }
+
+    // Whether the stroke lies on another that meets the other stroke at that end of it.
+    bool lies_on_a_neighbour(int shape, int other, point corner) const {
+        bool lies_on_one = false;
+        visit_near(corner, [&](int index) {
+            const int neighbour = all_.owners[index];
+            lies_on_one = neighbour != shape && neighbour != other &&
+                          !strokes_[neighbour].is_ring &&
+                          distance_to_ends(neighbour, corner) <= tolerance::meeting &&
+                          lies_on(strokes_[shape], neighbour);
+            return !lies_on_one;
+        });
+        return lies_on_one;
+    }
+
     const std::vector<stroke>& strokes_;
-    std::vector<int> owner_; // of each edge of the index, its stroke
-    edge_index index_;
+    const stroke_edges all_;
     std::vector<bool> is_kept_;
 };
 

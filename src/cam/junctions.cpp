@@ -19,8 +19,9 @@ point whole_millimetres(point p) { return {std::trunc(p.x), std::trunc(p.y)}; }
 
 class junction_finder {
 public:
-    explicit junction_finder(const std::vector<stroke>& strokes)
-        : strokes_(strokes), parent_(2 * strokes.size()), is_free_(parent_.size(), true) {
+    junction_finder(const std::vector<stroke>& strokes, const std::vector<bool>& tees)
+        : strokes_(strokes), tees_(tees), parent_(2 * strokes.size()),
+          is_free_(parent_.size(), true) {
         std::iota(parent_.begin(), parent_.end(), 0);
     }
 
@@ -32,9 +33,13 @@ public:
             else
                 ends.push_back(end);
         }
-        const std::vector<int> places = join_coincident(ends);
+        std::vector<int> places = join_coincident(ends);
         join_nearest(places, tolerance::meeting,
                      [&](int end, int other) { return may_meet_by_distance(end, other); });
+        if (!tees_.empty())
+            places.erase(
+                std::remove_if(places.begin(), places.end(), [&](int end) { return tees_[end]; }),
+                places.end());
         join_nearest(free_among(places), coarse_cell_diagonal,
                      [&](int end, int other) { return may_meet_in_cell(end, other); });
         // At a hand-drawn corner, a stray line may have been snapped to the other end.
@@ -174,14 +179,15 @@ private:
     }
 
     const std::vector<stroke>& strokes_;
+    const std::vector<bool>& tees_;
     std::vector<int> parent_; // a forest, with one tree for each junction
     std::vector<bool> is_free_;
 };
 
 } // namespace
 
-std::vector<int> find_junctions(const std::vector<stroke>& strokes) {
-    return junction_finder(strokes).run();
+std::vector<int> find_junctions(const std::vector<stroke>& strokes, const std::vector<bool>& tees) {
+    return junction_finder(strokes, tees).run();
 }
 
 } // namespace ravelin

@@ -17,7 +17,9 @@ inline point position_of(int end, const std::vector<stroke>& strokes) {
 // For each end its junction: the number of one of the ends that meet there. An end meets the
 // nearest other within tolerance::meeting. Ends still free then meet when the whole millimetres of
 // their coordinates are the same. Ends that are still free meet the nearest free end within
-// tolerance::corner_gap, the nearest pairs first. A ring meets only itself.
-std::vector<int> find_junctions(const std::vector<stroke>& strokes);
+// tolerance::corner_gap, the nearest pairs first. A ring meets only itself. The ends marked as
+// tees, if any, meet by distance alone.
+std::vector<int> find_junctions(const std::vector<stroke>& strokes,
+                                const std::vector<bool>& tees = {});
 
 } // namespace ravelin

@@ -141,4 +141,14 @@ std::vector<stroke> drawing_strokes(cam_notes& notes) {
     return strokes;
 }
 
+stroke_edges index_edges(const std::vector<stroke>& strokes) {
+    std::vector<edge> edges;
+    std::vector<int> owners;
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        edges.insert(edges.end(), strokes[i].edges.begin(), strokes[i].edges.end());
+        owners.resize(edges.size(), static_cast<int>(i));
+    }
+    return {edge_index(std::move(edges)), std::move(owners)};
+}
+
 } // namespace ravelin

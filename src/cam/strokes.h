@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cam/cam_notes.h"
-#include "geometry/edge.h"
+#include "cam/edge_index.h"
 
 namespace ravelin {
 
@@ -21,5 +21,13 @@ struct stroke {
 // Of every committed row that has a length, in row order. An object beyond the reach of any
 // machine is left out, and noted.
 std::vector<stroke> drawing_strokes(cam_notes& notes);
+
+// The edges of all the strokes, and of each edge its stroke.
+struct stroke_edges {
+    edge_index index;
+    std::vector<int> owners;
+};
+
+stroke_edges index_edges(const std::vector<stroke>& strokes);
 
 } // namespace ravelin

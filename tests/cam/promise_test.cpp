@@ -149,15 +149,44 @@ figure with_corners_apart(figure sides, double gap) {
 }
 
 struct shop_drawing {
-    part shape; // as it is to be cut
-    part drawn; // its figures as drawn, in the same order
-    part again; // drawn after them, along what they have drawn
+    part shape;      // as it is to be cut
+    part drawn;      // its figures as drawn, in the same order
+    part again;      // drawn along what they have drawn
+    double grid = 0; // to which the points of the objects drawn again are rounded, if any
 };
+
+part rounded_to(part figures, double grid) {
+    for (figure& sides : figures)
+        for (side& shape : sides)
+            for (point& p : shape.points)
+                p = {std::round(p.x / grid) * grid, std::round(p.y / grid) * grid};
+    return figures;
+}
 
 shop_drawing moved(shop_drawing drawing, double degrees, point shift) {
     for (part* figures : {&drawing.shape, &drawing.drawn, &drawing.again})
         *figures = placed(*figures, degrees, shift);
+    if (drawing.grid > 0)
+        drawing.again = rounded_to(drawing.again, drawing.grid);
     return drawing;
+}
+
+// The figure that the objects drawn again lie along.
+size_t figure_along(const figure& copy, const part& figures) {
+    std::vector<double> gaps;
+    for (const figure& sides : figures)
+        gaps.push_back(gap_between(copy, sides));
+    return std::min_element(gaps.begin(), gaps.end()) - gaps.begin();
+}
+
+// The figures, and then the objects drawn again; the same from the last object to the first, each
+// turned round; or shuffled, each either way round.
+enum class order { as_listed, reversed, shuffled };
+
+// Lines and arcs can be drawn from either end; the points of other objects have their own places.
+void turn_round(side& shape) {
+    if (shape.type == type_line || shape.type == type_arc)
+        std::reverse(shape.points.begin(), shape.points.end());
 }
 
 // What the status line says of the objects drawn again.
@@ -198,6 +227,15 @@ std::map<std::string, shop_drawing> shop_drawings() {
          moved({plate, apart(0.3), {}}, 0, off_the_grid)},
         {"corners 0.09 mm apart off the millimetre grid",
          moved({plate, apart(0.09), {}}, 0, off_the_grid)},
+        {"a side drawn again 0.01 mm beside it", {plate, plate, {line({100, 0.01}, {0, 0.01})}}},
+        {"a side drawn again with its ends 0.0004 mm off",
+         {plate, plate, {line({100.0004, 0}, {0, -0.0004})}}},
+        {"a side drawn again 0.02 mm longer at both ends",
+         {plate, plate, {line({100.02, 0}, {-0.02, 0})}}},
+        {"a corner arc drawn again with a radius 0.005 mm larger",
+         {rounded, rounded, {arc({92, 8}, 8.005, -90, 0)}}},
+        {"a turned outline pasted again with its points rounded to 3 decimals",
+         moved({rounded, rounded, {rounded[0]}, 0.001}, 30, {})},
     };
 }
 
@@ -212,13 +250,32 @@ protected:
         return faults_in_cutting(figures, rows);
     }
 
-    QStringList faults_of(const shop_drawing& drawing, std::mt19937* shuffle, bool after_saving) {
+    QStringList faults_of(const shop_drawing& drawing, order way, std::mt19937& random,
+                          bool after_saving) {
         start("action_new_file");
-        const std::vector<int> rows = draw_part(drawing.drawn, shuffle);
-        draw_part(drawing.again, shuffle);
+        std::vector<std::pair<side, size_t>> objects;
+        for (size_t i = 0; i < drawing.drawn.size(); ++i)
+            for (const side& shape : drawing.drawn[i])
+                objects.emplace_back(shape, i);
+        for (const figure& copy : drawing.again) {
+            const size_t along = figure_along(copy, drawing.drawn);
+            for (const side& shape : copy)
+                objects.emplace_back(shape, along);
+        }
+        if (way == order::reversed)
+            std::reverse(objects.begin(), objects.end());
+        if (way == order::shuffled)
+            std::shuffle(objects.begin(), objects.end(), random);
+        // Each figure with the rows of all its objects, and of those drawn again along it.
+        std::vector<std::vector<int>> rows(drawing.drawn.size());
+        for (auto& [shape, figure] : objects) {
+            if (way == order::reversed || (way == order::shuffled && random() % 2 == 0))
+                turn_round(shape);
+            rows[figure].push_back(draw_part({{shape}}).front());
+        }
         if (after_saving)
             save_and_open();
-        return faults_in_cutting(drawing.shape, rows, 0, passed_over(drawing.again));
+        return faults_in_cutting_any_row(drawing.shape, rows, 0, passed_over(drawing.again));
     }
 
     void save_and_open() {
@@ -243,16 +300,16 @@ TEST_F(Promise, HoldsForRealPartsHoweverTheyAreDrawn) {
 }
 
 // As another program writes them, with four decimals: the lines, then the circles, then the arcs.
-// Returns the rows that the figures' first entities will take.
-std::vector<int> write_dxf(const QString& name, const part& figures) {
+// Returns the rows that the figures' entities will take.
+std::vector<std::vector<int>> write_dxf(const QString& name, const part& figures) {
     QString kinds[3];
-    std::vector<std::pair<int, size_t>> firsts(figures.size(), {3, 0});
+    std::vector<std::vector<std::pair<int, int>>> places(figures.size());
     for (size_t i = 0; i < figures.size(); ++i) {
         for (const side& shape : figures[i]) {
             const std::vector<point>& p = shape.points;
             const int kind = shape.type == type_line ? 0 : shape.type == type_circle ? 1 : 2;
             QString& text = kinds[kind];
-            firsts[i] = std::min(firsts[i], {kind, text.count("  0\n")});
+            places[i].emplace_back(kind, text.count("  0\n"));
             if (kind == 0)
                 text += QString::asprintf(
                     "  0\nLINE\n  8\n0\n 10\n%.4f\n 20\n%.4f\n 11\n%.4f\n 21\n%.4f\n", p[0].x,
@@ -270,12 +327,13 @@ std::vector<int> write_dxf(const QString& name, const part& figures) {
     put_file(name, ("  0\nSECTION\n  2\nENTITIES\n" + kinds[0] + kinds[1] + kinds[2] +
                     "  0\nENDSEC\n  0\nEOF\n")
                        .toUtf8());
-    std::vector<int> rows;
-    for (const auto& [kind, place] : firsts) {
-        int row = static_cast<int>(place);
-        for (int before = 0; before < kind; ++before)
-            row += kinds[before].count("  0\n");
-        rows.push_back(row);
+    std::vector<std::vector<int>> rows(figures.size());
+    for (size_t i = 0; i < figures.size(); ++i) {
+        for (auto [kind, row] : places[i]) {
+            for (int before = 0; before < kind; ++before)
+                row += kinds[before].count("  0\n");
+            rows[i].push_back(row);
+        }
     }
     return rows;
 }
@@ -294,22 +352,38 @@ TEST_F(Promise, HoldsForPartsOpenedFromDxfFiles) {
         SCOPED_TRACE(name);
         const part far = placed(figures, 1 + random() % 359, {1234.5678, 876.54321});
         start("action_new_file");
-        const std::vector<int> rows = write_dxf("part.dxf", far);
+        const std::vector<std::vector<int>> rows = write_dxf("part.dxf", far);
         open_file(*this, "part.dxf", file_kind::dxf);
-        EXPECT_THAT(faults_in_cutting(far, rows), IsEmpty());
+        EXPECT_THAT(faults_in_cutting_any_row(far, rows), IsEmpty());
         EXPECT_EQ(status_line().trimmed(), "mode cam");
     }
 }
 
-// Opens the figures from a DXF file, with the objects drawn again after them. Returns a row of
-// each figure.
-std::vector<int> open_as_dxf(driver& user, const shop_drawing& drawing) {
+// Opens the figures from a DXF file, with the objects drawn again listed after them, or all of them
+// from the last to the first. Returns the rows of each figure, with those drawn again along it.
+std::vector<std::vector<int>> open_as_dxf(driver& user, const shop_drawing& drawing, order way) {
     part figures = drawing.drawn;
     figures.insert(figures.end(), drawing.again.begin(), drawing.again.end());
+    if (way == order::reversed) {
+        std::reverse(figures.begin(), figures.end());
+        for (figure& sides : figures) {
+            std::reverse(sides.begin(), sides.end());
+            std::for_each(sides.begin(), sides.end(), turn_round);
+        }
+    }
     user.start("action_new_file");
-    std::vector<int> rows = write_dxf("part.dxf", figures);
-    rows.resize(drawing.drawn.size());
+    const std::vector<std::vector<int>> rows_of = write_dxf("part.dxf", figures);
     open_file(user, "part.dxf", file_kind::dxf);
+
+    std::vector<std::vector<int>> rows(drawing.drawn.size());
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const size_t listed = way == order::reversed ? figures.size() - 1 - i : i;
+        const size_t along =
+            listed < drawing.drawn.size()
+                ? listed
+                : figure_along(drawing.again[listed - drawing.drawn.size()], drawing.drawn);
+        rows[along].insert(rows[along].end(), rows_of[i].begin(), rows_of[i].end());
+    }
     return rows;
 }
 
@@ -319,16 +393,22 @@ TEST_F(Promise, HoldsForDrawingsWithCopiesAndCornersAHairApart) {
         SCOPED_TRACE(name);
         const QString told = ("mode cam " + passed_over(drawing.again)).trimmed();
         const shop_drawing far = moved(drawing, 1 + random() % 359, {2345.678, -1234.567});
-        for (const auto& [drawn, shuffle, saved] :
-             {std::tuple(drawing, false, false), std::tuple(drawing, true, true),
-              std::tuple(far, true, false), std::tuple(far, true, true)}) {
-            EXPECT_THAT(faults_of(drawn, shuffle ? &random : nullptr, saved), IsEmpty()) << saved;
+        for (const auto& [drawn, way, saved] :
+             {std::tuple(drawing, order::as_listed, false),
+              std::tuple(drawing, order::reversed, false),
+              std::tuple(drawing, order::shuffled, true), std::tuple(far, order::shuffled, false),
+              std::tuple(far, order::shuffled, true), std::tuple(far, order::reversed, true)}) {
+            EXPECT_THAT(faults_of(drawn, way, random, saved), IsEmpty())
+                << static_cast<int>(way) << saved;
             EXPECT_EQ(status_line().trimmed(), told);
         }
         const shop_drawing turned = moved(drawing, 1 + random() % 359, {1234.5678, 876.54321});
-        const std::vector<int> rows = open_as_dxf(*this, turned);
-        EXPECT_THAT(faults_in_cutting(turned.shape, rows, 0, passed_over(turned.again)), IsEmpty())
-            << "from DXF";
+        for (const order way : {order::as_listed, order::reversed}) {
+            const std::vector<std::vector<int>> rows = open_as_dxf(*this, turned, way);
+            EXPECT_THAT(faults_in_cutting_any_row(turned.shape, rows, 0, passed_over(turned.again)),
+                        IsEmpty())
+                << "from DXF " << static_cast<int>(way);
+        }
     }
 }
 
@@ -551,6 +631,60 @@ TEST_F(Promise, ObjectsBesideThePartsAreNamedAndThePartsStillCut) {
             }
             EXPECT_THAT(faults_in_cutting(figures, rows, drawn.open_contours, remark), IsEmpty())
                 << saved;
+        }
+    }
+}
+
+// ---- Lines that end on others ----
+
+// Where a burn may stray from the line it cuts.
+constexpr double on_the_line = 0.05;
+
+struct lines_on_lines {
+    std::vector<side> lines; // drawn in this order
+    QString remark;          // of the status line, after "mode cam"
+};
+
+std::map<std::string, lines_on_lines> ends_on_other_objects() {
+    const auto line = [](point from, point to) { return side{type_line, {from, to}}; };
+    const auto tee = [&](double stub, point shift) {
+        return placed(
+            {{line({5, 5 + stub}, {5, -stub}), line({10, 5}, {5, 5}), line({10, 0}, {5, 0})}}, 0,
+            shift)[0];
+    };
+    const double sweep = 95;
+    const side arc{type_arc, {{10, 0}, polar(10, sweep / 2), polar(10, sweep)}};
+    return {
+        {"two lines meeting a third in a tee",
+         {tee(1, {}), "contours 1, 2, 3 open, cut on the line"}},
+        {"a tee with stubs of 0.8, off the millimetre grid",
+         {tee(0.8, {0.5, 0.3}), "contours 1, 2, 3 open, cut on the line"}},
+        {"an open corner drawn past",
+         {{line({0, 0}, {10, 0}), line({10, -0.6}, {10, 20})},
+          "contours 1, 2 open, cut on the line"}},
+        {"a line ending on an arc near its end",
+         {{arc, line({0, -5}, {0, 10})}, "contours 1, 2 open, cut on the line"}},
+    };
+}
+
+TEST_F(Promise, EndsOnOtherObjectsAreCutWhereTheyAreDrawn) {
+    for (const auto& [name, drawing] : ends_on_other_objects()) {
+        SCOPED_TRACE(name);
+        for (const bool is_turned_round : {false, true}) {
+            std::vector<side> lines = drawing.lines;
+            if (is_turned_round) {
+                lines = placed({lines}, 30, {2345.678, -1234.567})[0];
+                std::reverse(lines.begin(), lines.end());
+                std::for_each(lines.begin(), lines.end(), turn_round);
+            }
+            start("action_new_file");
+            for (const side& shape : lines)
+                draw_part({{shape}});
+            if (is_turned_round)
+                save_and_open();
+            EXPECT_THAT(strays_from_the_lines(lines, read_burns(produce()), on_the_line), IsEmpty())
+                << is_turned_round;
+            EXPECT_EQ(status_line(), "mode cam " + drawing.remark);
         }
     }
 }

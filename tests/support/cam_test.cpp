@@ -28,10 +28,22 @@ QString cam_test::produce() {
 
 QStringList cam_test::faults_in_cutting(const part& figures, const std::vector<int>& rows,
                                         int open_contours, const QString& remark) {
+    std::vector<std::vector<int>> rows_of_figures;
+    for (const int row : rows)
+        rows_of_figures.push_back({row});
+    return faults_in_cutting_any_row(figures, rows_of_figures, open_contours, remark);
+}
+
+QStringList cam_test::faults_in_cutting_any_row(const part& figures,
+                                                const std::vector<std::vector<int>>& rows,
+                                                int open_contours, const QString& remark) {
     const QString program = produce();
     cutting_job job{figures, {}, diameter_ / 2, leadin, open_contours, remark};
-    for (const int row : rows)
-        job.contours.push_back(cad_object(row).contour_id());
+    for (const std::vector<int>& of_figure : rows) {
+        const auto in_one = std::find_if(of_figure.begin(), of_figure.end(),
+                                         [](int row) { return cad_object(row).contour_id() != 0; });
+        job.contours.push_back(in_one == of_figure.end() ? 0 : cad_object(*in_one).contour_id());
+    }
     return broken_promises(job, program, status_line());
 }
 

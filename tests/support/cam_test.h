@@ -24,6 +24,12 @@ protected:
     QStringList faults_in_cutting(const part& figures, const std::vector<int>& rows,
                                   int open_contours = 0, const QString& remark = {});
 
+    // The same with several rows of each figure, where some may be passed over: the figure is the
+    // contour of the first of them that is in one.
+    QStringList faults_in_cutting_any_row(const part& figures,
+                                          const std::vector<std::vector<int>>& rows,
+                                          int open_contours = 0, const QString& remark = {});
+
 private:
     double diameter_ = 0;
 };

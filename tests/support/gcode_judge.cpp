@@ -69,6 +69,33 @@ geometry polyline(const std::vector<point>& points) {
     return own(GEOSGeom_createLineString_r(geos(), sequence_of(points)));
 }
 
+geometry lines_of(const std::vector<std::vector<point>>& polylines) {
+    std::vector<GEOSGeometry*> lines;
+    for (const std::vector<point>& points : polylines)
+        lines.push_back(GEOSGeom_createLineString_r(geos(), sequence_of(points)));
+    return own(GEOSGeom_createCollection_r(geos(), GEOS_MULTILINESTRING, lines.data(),
+                                           static_cast<unsigned>(lines.size())));
+}
+
+geometry within_reach_of(const geometry& shape, double reach) {
+    return own(GEOSBuffer_r(geos(), shape.get(), reach, 32));
+}
+
+// The part of the line that lies outside the area, if it is longer than the allowance; where it
+// begins.
+std::optional<point> first_outside(const std::vector<point>& line, const geometry& area,
+                                   double allowance) {
+    const geometry outside = own(GEOSDifference_r(geos(), polyline(line).get(), area.get()));
+    double length = 0;
+    GEOSLength_r(geos(), outside.get(), &length);
+    if (length <= allowance)
+        return std::nullopt;
+    const GEOSGeometry* first = GEOSGetGeometryN_r(geos(), outside.get(), 0);
+    point p;
+    GEOSCoordSeq_getXY_r(geos(), GEOSGeom_getCoordSeq_r(geos(), first), 0, &p.x, &p.y);
+    return p;
+}
+
 geometry area_within(const std::vector<point>& ring) {
     return own(GEOSGeom_createPolygon_r(
         geos(), GEOSGeom_createLinearRing_r(geos(), sequence_of(ring)), nullptr, 0));
@@ -358,6 +385,28 @@ double gap_between(const figure& a, const figure& b) {
     double gap = -1;
     GEOSDistance_r(geos(), polyline(trace(a)).get(), polyline(trace(b)).get(), &gap);
     return gap;
+}
+
+QStringList strays_from_the_lines(const std::vector<side>& lines, const std::vector<burn>& burns,
+                                  double reach) {
+    std::vector<std::vector<point>> drawn;
+    for (const side& shape : lines)
+        drawn.push_back(trace(shape));
+    std::vector<std::vector<point>> burnt;
+    for (const burn& cut : burns)
+        if (cut.points.size() > 1)
+            burnt.push_back(cut.points);
+
+    QStringList faults;
+    const geometry near_drawn = within_reach_of(lines_of(drawn), reach);
+    for (const std::vector<point>& points : burnt)
+        if (const auto off = first_outside(points, near_drawn, 0))
+            faults.append(told("the torch burns off the lines", *off));
+    const geometry near_burnt = within_reach_of(lines_of(burnt), reach);
+    for (const std::vector<point>& points : drawn)
+        if (const auto missed = first_outside(points, near_burnt, accuracy))
+            faults.append(told("a line is not burnt", *missed));
+    return faults;
 }
 
 QStringList broken_promises(const cutting_job& job, const QString& program, const QString& status) {

@@ -35,6 +35,11 @@ struct cutting_job {
     QString remark;        // what the status line must add to "mode cam" when every figure is cut
 };
 
+// Every way in which the burns stray from lines that are cut where they are drawn: each stretch
+// of a burn lies within reach of a line, and each line is burnt along its whole length.
+QStringList strays_from_the_lines(const std::vector<side>& lines, const std::vector<burn>& burns,
+                                  double reach);
+
 // Every way in which the program and the status line break the promise of the CAM run: each figure
 // is cut once, inner ones first, on its scrap side, a radius from its edge wherever the tool fits
 // and never nearer, from a pierce in the scrap. Only a figure that has no such path may be left

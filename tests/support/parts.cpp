@@ -184,6 +184,13 @@ std::vector<point> trace(const figure& sides) {
     return points;
 }
 
+std::vector<point> trace(const side& shape) {
+    std::vector<point> points;
+    trace_between(shape, 0, 1, points);
+    points.push_back(point_on(shape, 1));
+    return points;
+}
+
 std::vector<corner> corners_of(const figure& sides, double tightest_bend) {
     constexpr double step = 1e-6;
     std::vector<corner> corners;

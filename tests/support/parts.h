@@ -39,6 +39,9 @@ std::vector<int> draw_part(const part& figures, std::mt19937* shuffle = nullptr)
 // Within a micrometre of the figure, the first point again at the end.
 std::vector<point> trace(const figure& sides);
 
+// Within a micrometre of the side, from its start to its end.
+std::vector<point> trace(const side& shape);
+
 // A side at a corner, carried on past it: the way it runs there, away from the side, and its
 // centre if it is an arc. That of a curve is its tangent.
 struct carried_side {
