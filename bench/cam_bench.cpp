@@ -64,6 +64,18 @@ void one_wavy_contour(int rows) {
         add_line(vertex(i), vertex(i + 1));
 }
 
+// Its teeth are too fine for the tool, which passes each of them by.
+void one_serrated_contour(int rows) {
+    const int teeth = (rows - 3) / 2;
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        add_line({tooth * 1.0, 10}, {tooth + 0.5, 9.6});
+        add_line({tooth + 0.5, 9.6}, {tooth + 1.0, 10});
+    }
+    add_line({teeth * 1.0, 10}, {teeth * 1.0, 0});
+    add_line({teeth * 1.0, 0}, {0, 0});
+    add_line({0, 0}, {0, 10});
+}
+
 bool is_cut_whole(const QString& status) { return status.trimmed() == "mode cam"; }
 
 bool is_cut_on_its_lines(const QString& status) {
@@ -104,6 +116,7 @@ BENCHMARK_CAPTURE(cam_run_of, plates_with_corners_apart, plates_with_corners_apa
     ->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, one_wavy_contour, one_wavy_contour)->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, tees, tees, is_cut_on_its_lines)->Apply(as_ratio);
+BENCHMARK_CAPTURE(cam_run_of, one_serrated_contour, one_serrated_contour)->Apply(as_ratio);
 
 void cam_tree_and_preview(benchmark::State& state) {
     compare_sizes(

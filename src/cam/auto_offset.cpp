@@ -1,5 +1,8 @@
 #include "cam/auto_offset.h"
 
+#include "geometry/tolerances.h"
+#include "model/numbers.h"
+
 namespace ravelin {
 namespace {
 
@@ -35,6 +38,31 @@ offset_result offset_to_the_right(const edge_index& outline, double radius) {
     return result;
 }
 
+// On the grid of the G-code's last digit, so that no noise of the arithmetic shows.
+point to_resolution(point p) {
+    const auto snapped = [](double value) {
+        return std::round(value / tolerance::resolution) * tolerance::resolution + 0.0;
+    };
+    return {snapped(p.x), snapped(p.y)};
+}
+
+// Where the path passes by parts of the outline that the tool does not fit into, from left to
+// right, so that the order of the drawing does not change the note.
+QString narrow_parts_remark(const std::vector<path_piece>& path) {
+    std::vector<point> places;
+    for (const path_piece& piece : path)
+        if (piece.passes_by)
+            places.push_back(piece.passes_by->center());
+    std::sort(places.begin(), places.end(),
+              [](point a, point b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+    QStringList texts;
+    for (const point p : places)
+        texts.append(point_text(to_resolution(p)));
+    if (texts.size() == 1)
+        return ": a part narrower than the tool is left uncut at " + texts.front();
+    return ": parts narrower than the tool are left uncut at " + texts.join(", ");
+}
+
 } // namespace
 
 std::vector<offset_contour> auto_offset(double radius, cam_notes& notes) {
@@ -56,6 +84,10 @@ std::vector<offset_contour> auto_offset(double radius, cam_notes& notes) {
             notes.add(each.id(), "not cut: " + reason_for(*failure));
         else
             closed.back().path = std::get<std::vector<path_piece>>(std::move(result));
+        const std::vector<path_piece>& path = closed.back().path;
+        if (std::any_of(path.begin(), path.end(),
+                        [](const path_piece& piece) { return piece.passes_by.has_value(); }))
+            notes.add(each.id(), narrow_parts_remark(path));
     }
     return closed;
 }

@@ -10,7 +10,8 @@ class cam_notes {
 public:
     void add(const QString& text) { general_.append(text); }
 
-    // Contours with the same remark are named together.
+    // Contours with the same remark are named together. A remark that begins with a colon
+    // follows the numbers without a space.
     void add(int contour_number, const QString& remark);
 
     QString html() const;

@@ -2,6 +2,8 @@
 
 #include "geometry/tolerances.h"
 
+#include <array>
+
 namespace ravelin {
 namespace {
 
@@ -14,6 +16,12 @@ constexpr double hair = tolerance::tight_fit * 2 / 3;
 
 // A smaller loop is a spot, which no controller takes for a path.
 constexpr double shortest_loop = 0.02;
+
+// An arc of a stretch that the tool passes by is measured in this many steps.
+constexpr int arc_steps = 16;
+
+// In degrees: walls that turn the outline round by this much between them run side by side.
+constexpr double side_by_side = 179;
 
 // Only a scribble that crosses itself all over leaves more.
 constexpr size_t most_slices_per_piece = 20;
@@ -174,8 +182,113 @@ std::vector<path_piece> with_corners_marked(const std::vector<slice>& loop, cons
     const auto is_tiny = [&](size_t i) { return outline[place(i) / 2].length() < tolerance::seam; };
     std::vector<path_piece> path(count);
     for (size_t i = 0; i < count; ++i)
-        path[i] = {loop[i].shape, is_whole_corner(i) && !(is_tiny(i) && is_tiny(i + 1))};
+        path[i] = {loop[i].shape, is_whole_corner(i) && !(is_tiny(i) && is_tiny(i + 1)), {}};
     return path;
+}
+
+// How far the tool on the path on either side stays from the edges at most, measured inside each
+// edge, in a few places along an arc, and only where the tool does not fit beside them. Where it
+// fits to a hair, rounding may have dropped the pieces of the path there.
+template <class Uncut>
+double most_left_of(const std::vector<edge>& stretch, const edge_index& outline, double radius,
+                    Uncut uncut) {
+    double most = 0;
+    for (const edge& piece : stretch) {
+        const int steps = piece.is_arc() ? arc_steps : 1;
+        for (int step = 0; step < steps; ++step) {
+            const point p = piece.point_at((step + 0.5) / steps);
+            if (const double left = uncut(p);
+                left > most &&
+                !outline.is_clear(beside(piece, p, radius), radius - tolerance::tight_fit))
+                most = left;
+        }
+    }
+    return most;
+}
+
+// In degrees, positive to the left of travel, where the scrap is.
+double turn_at(const edge& before, const edge& after) {
+    const point from = before.heading_at(before.end);
+    const point to = after.heading_at(after.start);
+    return to_degrees(std::atan2(cross(from, to), dot(from, to)));
+}
+
+// A turn of the outline, at a corner or on the way from the last place to this one.
+struct turn_to {
+    double degrees;
+    point at;
+    bool is_corner;
+};
+
+// The most that the outline turns towards the scrap along a part of the stretch between two places
+// where the tool touches it, from the edge before it to the one after it. The tool touches the
+// corners that it rolls round, and wherever it leaves nothing to speak of and comes nearer there
+// than on either side.
+template <class Uncut>
+double turn_along(const std::vector<edge>& stretch, const edge& before, const edge& after,
+                  Uncut uncut) {
+    std::vector<turn_to> turns;
+    for (size_t i = 0; i < stretch.size(); ++i) {
+        turns.push_back(
+            {turn_at(i > 0 ? stretch[i - 1] : before, stretch[i]), stretch[i].start, true});
+        const int steps = stretch[i].is_arc() ? arc_steps : 2;
+        for (int step = 1; step <= steps; ++step)
+            turns.push_back(
+                {stretch[i].sweep / steps, stretch[i].point_at(double(step) / steps), false});
+    }
+    turns.push_back({turn_at(stretch.back(), after), stretch.back().end, true});
+
+    std::vector<double> left(turns.size());
+    std::transform(turns.begin(), turns.end(), left.begin(),
+                   [&](const turn_to& turn) { return uncut(turn.at); });
+    const auto is_touched = [&](size_t i) {
+        return left[i] <= tolerance::touching && (i == 0 || left[i] <= left[i - 1]) &&
+               (i + 1 == left.size() || left[i] <= left[i + 1]);
+    };
+    double most = 0;
+    double ending_here = 0;
+    for (size_t i = 0; i < turns.size(); ++i) {
+        const bool touched = is_touched(i);
+        ending_here =
+            touched && turns[i].is_corner ? 0 : std::max(ending_here + turns[i].degrees, 0.0);
+        most = std::max(most, ending_here);
+        if (touched)
+            ending_here = 0;
+    }
+    return most;
+}
+
+// A stretch of the outline that no piece of the path comes from is where the tool does not fit.
+// Where its walls close in on each other, however sharply, it is an inner corner, and what the
+// tool leaves there is the corner's rounding, which any round tool leaves. Where they run side by
+// side, or further apart, the stretch is a part of its own, such as a slot or a notch, which the
+// path passes by.
+void mark_narrow_parts(std::vector<path_piece>& path, const std::vector<slice>& loop,
+                       const raw_offset& raw, const edge_index& outline, double radius) {
+    const size_t count = loop.size();
+    const size_t edges = outline.edges().size();
+    for (size_t i = 0; count > 1 && i < count; ++i) {
+        const size_t from = raw.places[loop[i].piece];
+        const size_t to = raw.places[loop[(i + 1) % count].piece];
+        // A piece round a corner comes from the edge on its side of the corner.
+        const size_t before = from / 2;
+        const size_t after = (to + 1) / 2 % edges;
+        if (from == to || (before + 1) % edges == after)
+            continue;
+        std::vector<edge> stretch;
+        for (size_t k = (before + 1) % edges; k != after; k = (k + 1) % edges)
+            stretch.push_back(outline.edges()[k]);
+        const edge& into = outline.edges()[before];
+        const edge& out_of = outline.edges()[after];
+        const std::array<edge, 2> on_either_side{loop[i].shape, loop[(i + 1) % count].shape};
+        const auto uncut = [&](point p) {
+            return std::min(distance(on_either_side[0], p), distance(on_either_side[1], p)) -
+                   radius;
+        };
+        if (turn_along(stretch, into, out_of, uncut) >= side_by_side &&
+            most_left_of(stretch, outline, radius, uncut) > tolerance::touching)
+            path[(i + 1) % count].passes_by = bounds(stretch);
+    }
 }
 
 // Whether the loop passes every place where the tool fits.
@@ -207,7 +320,9 @@ offset_result try_offset(const edge_index& outline, double radius) {
     for (const slice& each : pieces)
         if (!outline.is_clear(each.shape, radius - tolerance::tight_fit))
             return offset_failure::several_paths;
-    return with_corners_marked(pieces, raw, outline.edges());
+    std::vector<path_piece> path = with_corners_marked(pieces, raw, outline.edges());
+    mark_narrow_parts(path, pieces, raw, outline, radius);
+    return path;
 }
 
 bool crosses_itself(const edge_index& outline) {

@@ -2,7 +2,8 @@
 //
 // Every edge is moved sideways and every outer corner gets an arc. Those pieces are cut wherever
 // they cross, so that each slice either keeps its distance from the outline all along or nowhere.
-// The slices that do are strung together, and the result is checked once more as a whole.
+// The slices that do are strung together, and the result is checked once more as a whole. Where
+// the path passes by a part of the outline that is narrower than the tool, it says so.
 #pragma once
 
 #include "cam/edge_index.h"
@@ -16,6 +17,10 @@ struct path_piece {
 
     // It is the whole arc round an outer corner, between the pieces of the corner's two edges.
     bool is_corner = false;
+
+    // The bounds of a part of the outline, narrower than the tool, that the path passes by on its
+    // way to this piece, and leaves uncut.
+    std::optional<box> passes_by;
 };
 
 enum class offset_failure {

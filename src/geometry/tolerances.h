@@ -45,6 +45,9 @@ inline constexpr double distance_noise = 1e-7;
 // How much nearer than its radius the tool may come to an edge where it only just fits.
 inline constexpr double tight_fit = 0.006;
 
+// Where the tool passes by an outline and leaves no more than this of it uncut, it touches it.
+inline constexpr double touching = 0.05;
+
 // No machine reaches this far from the origin, and the tolerances above hold up to here.
 inline constexpr double machine_reach = 1e7;
 

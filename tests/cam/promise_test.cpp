@@ -4,6 +4,7 @@
 #include "support/file_dialogs.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace ravelin {
@@ -104,7 +105,6 @@ std::map<std::string, part> real_parts() {
          {rectangle_of({0, 0}, {20, 20}), rectangle_of({22.1, 0}, {42, 20}),
           rectangle_of({0, 22.5}, {42, 40}), circle_of({54.5, 10}, 10),
           polygon_of({{-40, 5}, {-2.5, 10}, {-40, 15}})}},
-        {"notch narrower than the tool", {notched_plate(1.5)}},
         {"notch as wide as the tool", {notched_plate(2)}},
         {"ellipses", {{{type_ellipse, {{0, 0}, {60, 0}, {0, 25}}}}, thin_ellipse}},
         {"thin ellipse", {thin_ellipse}},
@@ -479,6 +479,161 @@ TEST_F(Promise, WhatHasNoPathIsNamedAndTheRestIsCut) {
     EXPECT_EQ(status_line(), "mode cam 2 objects lie on others and are passed over; "
                              "contour 2 not cut: the outline crosses itself; "
                              "contour 1 open, cut on the line");
+}
+
+// ---- Parts narrower than the tool ----
+
+// The figures, and for some of them the middles of their parts that are narrower than the tool.
+struct narrow_parts {
+    part figures;
+    std::map<size_t, std::vector<point>> places;
+};
+
+std::map<std::string, narrow_parts> parts_with_narrow_places() {
+    const double mouth = std::sqrt(100 - 0.8 * 0.8); // below the keyhole's centre
+    const double v = 20 * std::tan(to_radians(10));  // half the mouth of a 20 degree V 20 deep
+    const double flank = 30 * std::tan(to_radians(6));
+    const figure notches_and_v = polygon_of({{0, 0},
+                                             {100, 0},
+                                             {100, 60},
+                                             {80 + v, 60},
+                                             {80, 40},
+                                             {80 - v, 60},
+                                             {62.1, 60},
+                                             {62.1, 50},
+                                             {60, 50},
+                                             {60, 60},
+                                             {21.9, 60},
+                                             {21.9, 50},
+                                             {20, 50},
+                                             {20, 60},
+                                             {0, 60}});
+    // Its inner corners are cut off by a chamfer and an arc, finer than the tool.
+    const figure u = polygon_of({{0, 0},
+                                 {49.25, 0},
+                                 {49.25, 10},
+                                 {50.75, 10},
+                                 {50.75, 0},
+                                 {84, 0},
+                                 {84, 10},
+                                 {85.5, 10},
+                                 {85.5, 0},
+                                 {100, 0},
+                                 {100, 60},
+                                 {70, 60},
+                                 {70, 20.5},
+                                 {69.5, 20},
+                                 {30.6, 20, -90},
+                                 {30, 20.6},
+                                 {30, 60},
+                                 {0, 60}});
+    // Its corners are rounded, finer than the tool, with short lines.
+    std::vector<vertex> rounded_hole;
+    for (const point corner : {point{15, 30}, {15, 45}, {5, 45}, {5, 30}}) {
+        const point center = corner + point{corner.x > 10 ? -0.8 : 0.8, corner.y > 40 ? -0.8 : 0.8};
+        const double from = angle_of(corner - center) - 45;
+        for (int step = 0; step <= 8; ++step) {
+            const point p = center + polar(0.8, from + step * 90.0 / 8);
+            rounded_hole.push_back({p.x, p.y});
+        }
+    }
+    return {
+        {"the notch 1.5 wide of the report",
+         {{polygon_of({{0, 0},
+                       {100, 0},
+                       {100, 60},
+                       {50.75, 60},
+                       {50.75, 50},
+                       {49.25, 50},
+                       {49.25, 60},
+                       {0, 60}})},
+          {{0, {{50, 55}}}}}},
+        {"notches 1.9 and 2.1 wide, and a V of 20 degrees",
+         {{notches_and_v}, {{0, {{20.95, 55}}}}}},
+        {"keyhole with a slot 1.6 wide, and a triangular hole with a corner of 12 degrees",
+         {{rectangle_of({-60, -60}, {60, 60}), keyhole(10, 0.8, 20),
+           polygon_of({{20, 0}, {50, -flank}, {50, flank}})},
+          {{1, {{0, -(mouth + 20) / 2}}}}}},
+        {"two notches beside inner corners finer than the tool",
+         {{u, polygon_of(rounded_hole)}, {{0, {{50, 5}, {84.75, 5}}}}}},
+    };
+}
+
+// A note that names places, as its words and its places.
+using placed_note = std::pair<QString, std::vector<point>>;
+
+std::vector<placed_note> placed_notes(const QString& status) {
+    static const QRegularExpression place(R"(\(([-+.e\d]+), ([-+.e\d]+)\))");
+    std::vector<placed_note> notes;
+    for (const QString& text :
+         QString(status).remove(QRegularExpression("^mode cam ")).split("; ")) {
+        placed_note& note = notes.emplace_back(QString(text).remove(place), std::vector<point>{});
+        for (auto each = place.globalMatch(text); each.hasNext();) {
+            const auto at = each.next();
+            note.second.push_back(point{at.captured(1).toDouble(), at.captured(2).toDouble()});
+        }
+    }
+    std::sort(notes.begin(), notes.end(),
+              [](const placed_note& a, const placed_note& b) { return a.first < b.first; });
+    return notes;
+}
+
+// What the status line says of the narrow parts of the figures, turned and moved so, and drawn
+// with those rows.
+QString narrow_parts_told(const narrow_parts& drawn, const std::vector<int>& rows, double degrees,
+                          point shift) {
+    QStringList notes;
+    for (const auto& [index, places] : drawn.places) {
+        std::vector<point> at;
+        for (const point p : places)
+            at.push_back(rotated(p, degrees) + shift);
+        std::sort(at.begin(), at.end(), [](point a, point b) { return a.x < b.x; });
+        QStringList texts;
+        for (const point p : at)
+            texts.append(QString("(%1, %2)").arg(p.x, 0, 'g', 6).arg(p.y, 0, 'g', 6));
+        notes.append(QString("contour %1: ").arg(cad_object(rows[index]).contour_id()) +
+                     (texts.size() == 1 ? "a part narrower than the tool is left uncut at "
+                                        : "parts narrower than the tool are left uncut at ") +
+                     texts.join(", "));
+    }
+    return notes.join("; ");
+}
+
+// The same words, and places as near as a saved drawing keeps them.
+testing::AssertionResult tell_the_same(const QString& status, const QString& expected) {
+    constexpr double saved_places = 0.011;
+    const std::vector<placed_note> told = placed_notes(status);
+    const std::vector<placed_note> meant = placed_notes(expected);
+    const auto is_same = [&](const placed_note& a, const placed_note& b) {
+        return a.first == b.first && a.second.size() == b.second.size() &&
+               std::equal(a.second.begin(), a.second.end(), b.second.begin(),
+                          [&](point p, point q) { return distance(p, q) < saved_places; });
+    };
+    if (told.size() == meant.size() && std::equal(told.begin(), told.end(), meant.begin(), is_same))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << status.toStdString() << "\ninstead of\n"
+                                       << expected.toStdString();
+}
+
+TEST_F(Promise, PartsNarrowerThanTheToolAreNamedWhereTheyAreLeftUncut) {
+    std::mt19937 random(5);
+    for (const auto& [name, drawn] : parts_with_narrow_places()) {
+        SCOPED_TRACE(name);
+        for (const auto& [degrees, shift, shuffle, saved] :
+             {std::tuple(0.0, point{}, false, false), std::tuple(0.0, point{}, true, true),
+              std::tuple(37.0, point{2345.678, -1234.567}, true, false),
+              std::tuple(37.0, point{2345.678, -1234.567}, true, true)}) {
+            const part figures = placed(drawn.figures, degrees, shift);
+            start("action_new_file");
+            const std::vector<int> rows = draw_part(figures, shuffle ? &random : nullptr);
+            if (saved)
+                save_and_open();
+            EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty()) << degrees << saved;
+            EXPECT_TRUE(tell_the_same(status_line().trimmed(),
+                                      narrow_parts_told(drawn, rows, degrees, shift)))
+                << degrees << saved;
+        }
+    }
 }
 
 // ---- Objects beside the parts ----

@@ -256,6 +256,167 @@ QString fault_of_path(const outline& figure, const std::vector<point>& points, d
     return {};
 }
 
+// ---- Parts narrower than the tool ----
+
+// A stretch of the edge that the tool does not reach, from where the tool touches the edge to
+// where it touches it again: how far it lies beyond the tool at most, and the most that the edge
+// turns towards the scrap between two of its places.
+struct uncut_stretch {
+    box bounds;
+    double depth = 0;
+    point deepest;
+    double turn = 0;
+    double sharpest_turn = 0; // at one place
+    int corners = 0;          // ends of the figure's sides in it, so that it holds a whole side
+};
+
+// Walls that turn the edge round by this much in degrees between them run side by side, and
+// what lies between them is a part of its own. Walls that close in more are a corner, and so
+// are walls that meet in a point, however sharp.
+constexpr double walls_side_by_side = 179;
+
+// A small arc traced with few points seems to turn by a step or two less.
+constexpr double walls_close_in = 150;
+
+// Where the tool touches the edge, the program's three decimals blur the distance by this much.
+constexpr double touch_noise = 0.002;
+
+// Deeper than this, an uncut stretch between walls side by side is no doubt there.
+constexpr double surely_uncut = 12 * accuracy;
+
+// The edge is measured at points this far apart, or nearer.
+constexpr double trace_step = 0.1;
+
+std::vector<point> finely(const std::vector<point>& ring) {
+    std::vector<point> points;
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const int steps = 1 + static_cast<int>(distance(ring[i - 1], ring[i]) / trace_step);
+        for (int k = 0; k < steps; ++k)
+            points.push_back(ring[i - 1] + (ring[i] - ring[i - 1]) * (double(k) / steps));
+    }
+    return points;
+}
+
+double turn_at(point before, point at, point after) {
+    const point in = at - before;
+    const point out = after - at;
+    return to_degrees(std::atan2(cross(in, out), dot(in, out)));
+}
+
+std::vector<uncut_stretch> uncut_stretches(const outline& figure, const indexed& path,
+                                           double radius) {
+    const std::vector<point> points = finely(figure.points);
+    const size_t count = points.size();
+    std::vector<double> beyond(count);
+    for (size_t i = 0; i < count; ++i)
+        beyond[i] = path.distance_to(spot(points[i])) - radius;
+    const auto is_uncut = [&](size_t i) { return beyond[i % count] > accuracy; };
+    size_t first = 0;
+    while (first < count && is_uncut(first))
+        ++first;
+    if (first == count)
+        return {};
+    // The edge comes nearer to the tool up to where the tool touches it.
+    const auto is_nearer = [&](size_t from, size_t to) {
+        return beyond[to % count] < beyond[from % count] - touch_noise;
+    };
+    const double towards_scrap = (figure.turns_left ? -1 : 1) * figure.scrap_side();
+    // Once round from a place that the tool reaches, counted from a turn on so that the stretch
+    // before it can be followed back.
+    std::vector<uncut_stretch> stretches;
+    for (size_t i = first + count + 1; i <= first + 2 * count; ++i) {
+        if (!is_uncut(i))
+            continue;
+        size_t begin = i;
+        while (is_nearer(begin, begin - 1))
+            --begin;
+        while (is_uncut(i + 1))
+            ++i;
+        size_t end = i;
+        while (is_nearer(end, end + 1))
+            ++end;
+        uncut_stretch& stretch = stretches.emplace_back();
+        stretch.bounds = {points[begin % count], points[begin % count]};
+        double turn_ending_here = 0;
+        for (size_t k = begin; k <= end; ++k) {
+            stretch.bounds.include(points[k % count]);
+            if (beyond[k % count] > stretch.depth) {
+                stretch.depth = beyond[k % count];
+                stretch.deepest = points[k % count];
+            }
+            if (k == begin || k == end)
+                continue;
+            const double turn = towards_scrap * turn_at(points[(k - 1) % count], points[k % count],
+                                                        points[(k + 1) % count]);
+            turn_ending_here = std::max(0.0, turn_ending_here + turn);
+            stretch.turn = std::max(stretch.turn, turn_ending_here);
+            stretch.sharpest_turn = std::max(stretch.sharpest_turn, turn);
+        }
+        // The stretch may stop a step short of a corner that the tool touches.
+        stretch.corners =
+            std::count_if(figure.corners.begin(), figure.corners.end(), [&](const corner& c) {
+                for (size_t k = begin; k <= end; ++k)
+                    if (distance(c.at, points[k % count]) <= 2 * trace_step)
+                        return true;
+                return false;
+            });
+    }
+    return stretches;
+}
+
+// The places that the status line names for that contour.
+std::vector<point> named_narrow_parts(int contour, const QString& status) {
+    static const QRegularExpression note(
+        R"(contours? ([\d, ]+): (?:a part|parts) narrower than the tool (?:is|are) left uncut at ([^;]*))");
+    static const QRegularExpression place(R"(\(([-+.e\d]+), ([-+.e\d]+)\))");
+    std::vector<point> places;
+    for (auto notes = note.globalMatch(status); notes.hasNext();) {
+        const auto match = notes.next();
+        if (!match.captured(1).split(", ").contains(QString::number(contour)))
+            continue;
+        for (auto each = place.globalMatch(match.captured(2)); each.hasNext();) {
+            const auto at = each.next();
+            places.push_back({at.captured(1).toDouble(), at.captured(2).toDouble()});
+        }
+    }
+    return places;
+}
+
+// Only what the tool cannot reach between walls that run side by side is named, and all of it.
+QString fault_of_narrow_parts(const outline& figure, const std::vector<point>& points,
+                              double radius, const std::vector<point>& named) {
+    const indexed path(polyline(points));
+    const std::vector<uncut_stretch> stretches = uncut_stretches(figure, path, radius);
+    const auto names = [&](const uncut_stretch& stretch, point p) {
+        return stretch.bounds.grown(radius + accuracy).contains(p);
+    };
+    // Where a slightly smaller tool would reach, the tool fits to a hair.
+    std::optional<indexed> smaller_path;
+    const auto is_out_of_reach = [&](point p) {
+        if (!smaller_path) {
+            geometry rings = own(GEOSGeom_createEmptyCollection_r(geos(), GEOS_GEOMETRYCOLLECTION));
+            for (const auto& ring :
+                 rings_at(figure.area.shape(), figure.scrap_side() * (radius - accuracy)))
+                rings = own(GEOSUnion_r(geos(), rings.get(), polyline(ring).get()));
+            smaller_path.emplace(rings);
+        }
+        return smaller_path->distance_to(spot(p)) > path.distance_to(spot(p)) - surely_uncut;
+    };
+    for (const uncut_stretch& stretch : stretches)
+        if (stretch.depth > surely_uncut && stretch.corners >= 2 &&
+            stretch.turn >= walls_side_by_side && stretch.sharpest_turn < walls_close_in &&
+            is_out_of_reach(stretch.deepest) &&
+            std::none_of(named.begin(), named.end(), [&](point p) { return names(stretch, p); }))
+            return told("a part narrower than the tool is not named", stretch.bounds.center());
+    for (const point p : named)
+        if (std::none_of(stretches.begin(), stretches.end(), [&](const uncut_stretch& stretch) {
+                return (stretch.turn >= walls_close_in || stretch.depth < surely_uncut) &&
+                       names(stretch, p);
+            }))
+            return told("a narrow part is named where the tool leaves none", p);
+    return {};
+}
+
 bool is_in_scrap(const std::vector<outline>& figures, point p) {
     int around = 0;
     for (const outline& figure : figures)
@@ -321,9 +482,14 @@ QString fault_of_figure(const cutting_job& job, const std::vector<outline>& figu
     if (std::count_if(burns.begin(), burns.end(), is_its) != 1 || !cut->is_closed ||
         cut->points.size() < 3 || cut->depth != figures[index].depth)
         return "it is not cut once, as a closed contour of its depth";
-    const QString fault =
-        fault_of_path(figures[index], {cut->points.begin() + 1, cut->points.end()}, job.radius);
-    return fault.isEmpty() ? fault_of_lead_in(job, figures, *cut, figures[index].depth) : fault;
+    const std::vector<point> path(cut->points.begin() + 1, cut->points.end());
+    if (QString fault = fault_of_path(figures[index], path, job.radius); !fault.isEmpty())
+        return fault;
+    if (QString fault = fault_of_narrow_parts(figures[index], path, job.radius,
+                                              named_narrow_parts(job.contours[index], status));
+        !fault.isEmpty())
+        return fault;
+    return fault_of_lead_in(job, figures, *cut, figures[index].depth);
 }
 
 // Returns where the torch ends up.
@@ -433,7 +599,12 @@ QStringList broken_promises(const cutting_job& job, const QString& program, cons
     QString remarks = status.trimmed();
     if (job.radius <= 0 && remarks.remove(no_width) == status.trimmed())
         faults.append("a tool of no width is not told: " + status);
-    if (closed_burns == figures.size() && remarks != ("mode cam " + job.remark).trimmed())
+    // The parts narrower than the tool are judged with each figure.
+    static const QRegularExpression narrow(
+        R"((; )?contours? [\d, ]+: (a part|parts) narrower than the tool [^;]*)");
+    remarks.remove(narrow);
+    if (closed_burns == figures.size() &&
+        remarks.trimmed() != ("mode cam " + QString(job.remark).remove(narrow)).trimmed())
         faults.append((job.remark.isEmpty() ? "needless remark: " : "wrong remark: ") + status);
     return faults;
 }
