@@ -1,7 +1,6 @@
 #include "io/dxf_export.h"
 #include "io/dxf_import.h"
 #include "io/rvd_file.h"
-#include "model/files.h"
 #include "model/row_operations.h"
 #include "ratio.h"
 #include "support/objects.h"
@@ -9,8 +8,11 @@
 #include <QFileInfo>
 
 #include <charconv>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace ravelin {
 namespace {
@@ -32,9 +34,12 @@ void fill_drawing() {
     }
 }
 
-// The yardsticks use the standard library's fastest conversions and touch no file.
+// The yardsticks use the standard library's fastest conversions, and the system's plain calls for
+// the file work that the measured side does too: a save writes a new file, waits for the disk and
+// puts the file in place of the old one; an open reads the file whole. A slow disk then weighs on
+// both sides.
 
-void bare_formatting(std::vector<char>& buffer) {
+void bare_saving(std::vector<char>& buffer) {
     char* at = buffer.data();
     char* const end = at + buffer.size();
     for (const cad_object row : committed_rows()) {
@@ -45,10 +50,18 @@ void bare_formatting(std::vector<char>& buffer) {
                      .ptr +
                  1;
     }
-    benchmark::DoNotOptimize(at);
+    const int file = open("bare.new", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(write(file, buffer.data(), at - buffer.data()));
+    fdatasync(file);
+    close(file);
+    std::rename("bare.new", "bare.txt");
 }
 
-void bare_parsing(const QByteArray& text) {
+void bare_opening(const QString& path) {
+    QByteArray text(QFileInfo(path).size(), Qt::Uninitialized);
+    const int file = open(QFile::encodeName(path), O_RDONLY);
+    benchmark::DoNotOptimize(read(file, text.data(), text.size()));
+    close(file);
     double sum = 0;
     for (const char* at = text.begin(); at < text.end(); ++at) {
         double value = 0;
@@ -83,9 +96,8 @@ void show_memory(benchmark::State& state, const timed_work& work, const QString&
 }
 
 void compare_reading(benchmark::State& state, const QString& file, std::function<void()> read) {
-    const QByteArray text = read_file(file).value();
     const timed_work work{std::move(read), empty_cad_array};
-    compare(state, work, {[&] { bare_parsing(text); }}, time_limit);
+    compare(state, work, {[&] { bare_opening(file); }}, time_limit);
     show_memory(state, work, file);
     if (cad_counter != max_committed_rows)
         state.SkipWithError("the file was not read whole");
@@ -96,7 +108,7 @@ void save_drawing(benchmark::State& state) {
     const timed_work save{[] { write_rvd("full.rvd"); }};
     save.run();
     std::vector<char> buffer(2 * QFileInfo("full.rvd").size());
-    compare(state, save, {[&] { bare_formatting(buffer); }}, time_limit);
+    compare(state, save, {[&] { bare_saving(buffer); }}, time_limit);
     show_memory(state, save, "full.rvd");
 }
 BENCHMARK(save_drawing)->Apply(as_ratio);

@@ -1,6 +1,7 @@
 #include "ratio.h"
 
 #include <chrono>
+#include <cstdlib>
 
 namespace ravelin {
 namespace {
@@ -50,6 +51,11 @@ void as_ratio(benchmark::internal::Benchmark* benchmark) {
 } // namespace ravelin
 
 int main(int argc, char* argv[]) {
+    // The software renderer reads this as it loads. Left to itself it draws on as many threads as
+    // the machine has cores, while the program runs on one; with none of its own it draws on the
+    // program's thread, so that a ratio with a draw in it reads alike on any number of cores, busy
+    // or idle.
+    setenv("LP_NUM_THREADS", "0", 1);
     benchmark::Initialize(&argc, argv);
     ravelin::driver user;
     ravelin::the_window = &user;

@@ -1,5 +1,7 @@
 // What the benchmarks share. Times differ from machine to machine, so each benchmark shows how its
-// work compares with a yardstick that is timed in the same run.
+// work compares with a yardstick that is timed in the same run. A yardstick does work of the same
+// kind on as many threads, so that the ratio reads alike on any machine, busy or idle, and rises
+// when the measured work grows slower.
 #pragma once
 
 #include "support/driver.h"
