@@ -193,8 +193,7 @@ bool is_on_another_stroke(int end, const std::vector<stroke>& strokes, const str
         const stroke& shape = strokes[other];
         is_on_one = other != stroke_of(end) &&
                     distance(all.index.edges()[index], p) <= tolerance::meeting &&
-                    (shape.is_ring || std::min(distance(p, shape.start()),
-                                               distance(p, shape.end())) > tolerance::meeting);
+                    (shape.is_ring || shape.distance_to_ends(p) > tolerance::meeting);
         return !is_on_one;
     });
     return is_on_one;

@@ -152,19 +152,16 @@ private:
             bool meets_a_third = false;
             all_.index.for_each_near_while({end, end}, apart, [&](int index) {
                 const int third = all_.owners[index];
-                meets_a_third = third != copy && third != other && !strokes_[third].is_ring &&
-                                distance_to_ends(third, end) < apart - tolerance::coincidence &&
-                                !lies_on_a_neighbour(third, other, corner);
+                meets_a_third =
+                    third != copy && third != other && !strokes_[third].is_ring &&
+                    strokes_[third].distance_to_ends(end) < apart - tolerance::coincidence &&
+                    !lies_on_a_neighbour(third, other, corner);
                 return !meets_a_third;
             });
             if (meets_a_third)
                 return false;
         }
         return true;
-    }
-
-    double distance_to_ends(int shape, point p) const {
-        return std::min(distance(p, strokes_[shape].start()), distance(p, strokes_[shape].end()));
     }
 
     // Whether the stroke lies on another that meets the other stroke at that end of it.
@@ -174,7 +171,7 @@ private:
             const int neighbour = all_.owners[index];
             lies_on_one = neighbour != shape && neighbour != other &&
                           !strokes_[neighbour].is_ring &&
-                          distance_to_ends(neighbour, corner) <= tolerance::meeting &&
+                          strokes_[neighbour].distance_to_ends(corner) <= tolerance::meeting &&
                           lies_on(strokes_[shape], neighbour);
             return !lies_on_one;
         });

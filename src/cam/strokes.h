@@ -16,6 +16,9 @@ struct stroke {
 
     point start() const { return edges.front().start; }
     point end() const { return edges.back().end; }
+    double distance_to_ends(point p) const {
+        return std::min(distance(p, start()), distance(p, end()));
+    }
 };
 
 // Of every committed row that has a length, in row order. An object beyond the reach of any
