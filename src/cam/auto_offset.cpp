@@ -47,7 +47,7 @@ point to_resolution(point p) {
 }
 
 // Where the path passes by parts of the outline that the tool does not fit into, from left to
-// right, so that the order of the drawing does not change the note.
+// right, so that the order of the drawing does not change the note. Empty where there are none.
 QString narrow_parts_remark(const std::vector<path_piece>& path) {
     std::vector<point> places;
     for (const path_piece& piece : path)
@@ -58,6 +58,8 @@ QString narrow_parts_remark(const std::vector<path_piece>& path) {
     QStringList texts;
     for (const point p : places)
         texts.append(point_text(to_resolution(p)));
+    if (texts.isEmpty())
+        return {};
     if (texts.size() == 1)
         return ": a part narrower than the tool is left uncut at " + texts.front();
     return ": parts narrower than the tool are left uncut at " + texts.join(", ");
@@ -84,10 +86,8 @@ std::vector<offset_contour> auto_offset(double radius, cam_notes& notes) {
             notes.add(each.id(), "not cut: " + reason_for(*failure));
         else
             closed.back().path = std::get<std::vector<path_piece>>(std::move(result));
-        const std::vector<path_piece>& path = closed.back().path;
-        if (std::any_of(path.begin(), path.end(),
-                        [](const path_piece& piece) { return piece.passes_by.has_value(); }))
-            notes.add(each.id(), narrow_parts_remark(path));
+        if (const QString remark = narrow_parts_remark(closed.back().path); !remark.isEmpty())
+            notes.add(each.id(), remark);
     }
     return closed;
 }
