@@ -563,16 +563,9 @@ std::map<std::string, narrow_parts> parts_with_narrow_places() {
 using placed_note = std::pair<QString, std::vector<point>>;
 
 std::vector<placed_note> placed_notes(const QString& status) {
-    static const QRegularExpression place(R"(\(([-+.e\d]+), ([-+.e\d]+)\))");
     std::vector<placed_note> notes;
-    for (const QString& text :
-         QString(status).remove(QRegularExpression("^mode cam ")).split("; ")) {
-        placed_note& note = notes.emplace_back(QString(text).remove(place), std::vector<point>{});
-        for (auto each = place.globalMatch(text); each.hasNext();) {
-            const auto at = each.next();
-            note.second.push_back(point{at.captured(1).toDouble(), at.captured(2).toDouble()});
-        }
-    }
+    for (const QString& text : QString(status).remove(QRegularExpression("^mode cam ")).split("; "))
+        notes.emplace_back(QString(text).remove(named_place()), places_in(text));
     std::sort(notes.begin(), notes.end(),
               [](const placed_note& a, const placed_note& b) { return a.first < b.first; });
     return notes;

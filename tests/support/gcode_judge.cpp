@@ -7,6 +7,21 @@
 #include <memory>
 
 namespace ravelin {
+
+const QRegularExpression& named_place() {
+    static const QRegularExpression place(R"(\(([-+.e\d]+), ([-+.e\d]+)\))");
+    return place;
+}
+
+std::vector<point> places_in(const QString& text) {
+    std::vector<point> places;
+    for (auto each = named_place().globalMatch(text); each.hasNext();) {
+        const auto at = each.next();
+        places.push_back({at.captured(1).toDouble(), at.captured(2).toDouble()});
+    }
+    return places;
+}
+
 namespace {
 
 constexpr double accuracy = 0.02;
@@ -368,15 +383,12 @@ std::vector<uncut_stretch> uncut_stretches(const outline& figure, const indexed&
 std::vector<point> named_narrow_parts(int contour, const QString& status) {
     static const QRegularExpression note(
         R"(contours? ([\d, ]+): (?:a part|parts) narrower than the tool (?:is|are) left uncut at ([^;]*))");
-    static const QRegularExpression place(R"(\(([-+.e\d]+), ([-+.e\d]+)\))");
     std::vector<point> places;
     for (auto notes = note.globalMatch(status); notes.hasNext();) {
         const auto match = notes.next();
-        if (!match.captured(1).split(", ").contains(QString::number(contour)))
-            continue;
-        for (auto each = place.globalMatch(match.captured(2)); each.hasNext();) {
-            const auto at = each.next();
-            places.push_back({at.captured(1).toDouble(), at.captured(2).toDouble()});
+        if (match.captured(1).split(", ").contains(QString::number(contour))) {
+            const std::vector<point> named = places_in(match.captured(2));
+            places.insert(places.end(), named.begin(), named.end());
         }
     }
     return places;

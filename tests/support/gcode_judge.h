@@ -4,6 +4,7 @@
 
 #include "support/parts.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace ravelin {
@@ -34,6 +35,12 @@ struct cutting_job {
     int open_contours = 0; // drawn beside the figures, and cut on their line
     QString remark;        // what the status line must add to "mode cam" when every figure is cut
 };
+
+// A place "(x, y)" as a note names it.
+const QRegularExpression& named_place();
+
+// The places that a note names, in its order.
+std::vector<point> places_in(const QString& text);
 
 // Every way in which the burns stray from lines that are cut where they are drawn: each stretch
 // of a burn lies within reach of a line, and each line is burnt along its whole length.
