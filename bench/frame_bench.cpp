@@ -69,12 +69,15 @@ void bare_row_pass(row_copy& copy) {
 
 // The step of a press, with its undo snapshot, over a full drawing. The yardstick makes the same
 // pass over the rows bare, so that the ratio tells how much the snaps' tests of each row add to it;
-// they may add no more than the pass itself costs.
-void tool_step_with_all_snaps(benchmark::State& state) {
+// they may add no more than the pass itself costs. Near the origin, where the columns that a row
+// does not use hold their zeros, the snaps must pass those by as quickly as anywhere else.
+void tool_step_with_all_snaps(benchmark::State& state, point cursor) {
     driver& user = fresh_window();
     user.switch_all_snaps(true);
     user.start("action_line");
     fill_view_with_lines(user, max_committed_rows);
+    user.move_to(cursor);
+    user.view().makeCurrent();
     const auto step = [] {
         update_undo_array();
         line();
@@ -82,7 +85,8 @@ void tool_step_with_all_snaps(benchmark::State& state) {
     row_copy copy;
     compare(state, {step}, {[&] { bare_row_pass(copy); }}, 2);
 }
-BENCHMARK(tool_step_with_all_snaps)->Apply(as_ratio);
+BENCHMARK_CAPTURE(tool_step_with_all_snaps, far_from_every_row, point{-310, 190})->Apply(as_ratio);
+BENCHMARK_CAPTURE(tool_step_with_all_snaps, near_the_origin, point{1.5, 1.5})->Apply(as_ratio);
 
 } // namespace
 } // namespace ravelin

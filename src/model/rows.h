@@ -104,6 +104,10 @@ public:
     point control_point_2() const { return xyz(53); }
     void set_control_point_2(point p) const { set_xyz(53, p); }
 
+    // Only circles and ellipses hold quadrant points: a circle its leftmost, rightmost, top and
+    // bottom points, an ellipse its vertices. The columns of any other row hold zeros or whatever a
+    // file gave them, which no snap may take for a point of the drawing.
+    bool has_quadrant_points() const { return type() == type_circle || type() == type_ellipse; }
     std::array<point, 4> quadrant_points() const {
         return {quadrant_left(), quadrant_right(), quadrant_top(), quadrant_bottom()};
     }

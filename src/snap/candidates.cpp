@@ -18,7 +18,7 @@ bool has_point_near_cursor(cad_object row) {
     const auto quadrants = row.quadrant_points();
     const std::initializer_list<point> ends{row.start_point(), row.end_point(), row.mid_point()};
     return std::any_of(ends.begin(), ends.end(), is_near) ||
-           std::any_of(quadrants.begin(), quadrants.end(), is_near);
+           (row.has_quadrant_points() && std::any_of(quadrants.begin(), quadrants.end(), is_near));
 }
 
 // A cubic of either kind stays within the box of its four points widened by a sixth of its size

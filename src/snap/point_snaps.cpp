@@ -105,10 +105,13 @@ void object_select_centerpoint(const snap_candidates& rows) {
 void object_select_circle_4p_intersection(const snap_candidates& rows) {
     if (!mode_snap_circle_4p)
         return;
-    for (const cad_object row : rows)
+    for (const cad_object row : rows) {
+        if (!row.has_quadrant_points())
+            continue;
         for (const point p : row.quadrant_points())
             if (snap_if_in_reach(p, marker::square))
                 return;
+    }
 }
 
 void object_select_line_perpendicular(const snap_candidates& rows) {

@@ -538,7 +538,7 @@ std::map<std::string, narrow_parts> parts_with_narrow_places() {
         }
     }
     return {
-        {"the notch 1.5 wide of the report",
+        {"a notch 1.5 wide",
          {{polygon_of({{0, 0},
                        {100, 0},
                        {100, 60},

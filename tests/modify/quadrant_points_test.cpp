@@ -74,5 +74,47 @@ TEST_F(QuadrantPoints, TheSnapOffersOnlyTheTurnedCirclesOwn) {
     EXPECT_THAT(preview_row().end_point(), is_at({50, 20}));
 }
 
+// Only circles and ellipses have quadrant points. Every other row holds zeros in their columns,
+// which must not pull a click near the origin there.
+TEST_F(QuadrantPoints, TheSnapTakesThoseOfCirclesAndEllipsesOnly) {
+    struct stroke {
+        const char* tool;
+        std::vector<point> clicks;
+    };
+    const stroke line_far_off{"line", {{150, 100}, {180, 100}}};
+    const struct {
+        const char* drawing;
+        std::vector<stroke> strokes;
+        point start; // of a line begun with a click at (1.5, 1.5)
+    } cases[] = {
+        {"a line far off", {line_far_off}, {1.5, 1.5}},
+        {"a line, an arc, a curve and a spline far off",
+         {line_far_off,
+          {"arc", {{150, 80}, {160, 90}, {170, 80}}},
+          {"cubic_bezier_curve", {{150, 60}, {150, 70}, {160, 70}, {160, 60}}},
+          {"spline", {{150, 40}, {160, 40}, {170, 50}}}},
+         {1.5, 1.5}},
+        {"a line far off, then a circle whose leftmost point is (2, 2)",
+         {line_far_off, {"2p_circle", {{12, 2}, {22, 2}}}},
+         {2, 2}},
+        {"a line far off, then an ellipse with a vertex at (2, 2)",
+         {line_far_off, {"ellipse", {{2, 2}, {42, 2}, {22, 12}}}},
+         {2, 2}},
+        {"a circle whose leftmost point is the origin", {{"2p_circle", {{10, 0}, {20, 0}}}}, {}},
+    };
+    for (const auto& [drawing, strokes, start_point] : cases) {
+        SCOPED_TRACE(drawing);
+        start("action_new_file");
+        for (const auto& [tool, clicks] : strokes) {
+            use(tool, "", clicks);
+            press(Qt::Key_Escape);
+        }
+        start("action_snap_4p_circle");
+        draw_line({1.5, 1.5}, {60, 60});
+        start("action_snap_4p_circle");
+        EXPECT_THAT(cad_object(cad_counter - 1).as_segment(), runs(start_point, {60, 60}));
+    }
+}
+
 } // namespace
 } // namespace ravelin
