@@ -1,8 +1,9 @@
 // What a CAM run has to tell its user. It stays empty when all went well.
 #pragma once
 
-#include <QMap>
 #include <QStringList>
+
+#include <vector>
 
 namespace ravelin {
 
@@ -14,11 +15,18 @@ public:
     // follows the numbers without a space.
     void add(int contour_number, const QString& remark);
 
+    // The general notes, then the remarks by their lowest contour number, so that the user can go
+    // through the contours in order.
     QString html() const;
 
 private:
+    struct remark_group {
+        QString remark;
+        std::vector<int> contours;
+    };
+
     QStringList general_;
-    QMap<QString, QStringList> contours_by_remark_;
+    std::vector<remark_group> groups_;
 };
 
 } // namespace ravelin

@@ -1,6 +1,23 @@
 #include "model/numbers.h"
 
+#include "geometry/tolerances.h"
+
+#include <cmath>
+
 namespace ravelin {
+namespace {
+
+QString without_trailing_zeros(QString digits) {
+    if (digits.contains('.')) {
+        while (digits.endsWith('0'))
+            digits.chop(1);
+        if (digits.endsWith('.'))
+            digits.chop(1);
+    }
+    return digits;
+}
+
+} // namespace
 
 typed_number read_number(const QString& text) {
     bool is_number = false;
@@ -25,6 +42,16 @@ point to_point(const QString& text) {
 
 QString general_text(double value) { return QString::number(value, 'g', 6); }
 
-QString point_text(point p) { return "(" + general_text(p.x) + ", " + general_text(p.y) + ")"; }
+QString fixed_text(double value) {
+    static const int decimals = static_cast<int>(std::lround(-std::log10(tolerance::resolution)));
+    const QString digits = QString::number(value, 'f', decimals);
+    // What rounds to 0 has no sign.
+    return digits.startsWith('-') && digits.toDouble() == 0 ? digits.mid(1) : digits;
+}
+
+QString point_text(point p) {
+    return "(" + without_trailing_zeros(fixed_text(p.x)) + ", " +
+           without_trailing_zeros(fixed_text(p.y)) + ")";
+}
 
 } // namespace ravelin
