@@ -5,28 +5,26 @@
 namespace ravelin {
 
 void cam_notes::add(int contour_number, const QString& remark) {
-    const auto same = std::find_if(groups_.begin(), groups_.end(), [&](const remark_group& group) {
-        return group.remark == remark;
-    });
-    (same == groups_.end() ? groups_.emplace_back(remark_group{remark, {}}) : *same)
-        .contours.push_back(contour_number);
+    contours_by_remark_[remark].push_back(contour_number);
 }
 
 QString cam_notes::html() const {
-    std::vector<remark_group> groups = groups_;
-    for (remark_group& group : groups)
-        std::sort(group.contours.begin(), group.contours.end());
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const remark_group& a, const remark_group& b) {
-                         return a.contours.front() < b.contours.front();
-                     });
+    // A contour with two remarks has them in the order of their text.
+    std::vector<std::pair<std::vector<int>, QString>> groups;
+    for (auto entry = contours_by_remark_.begin(); entry != contours_by_remark_.end(); ++entry) {
+        groups.emplace_back(entry.value(), entry.key());
+        std::sort(groups.back().first.begin(), groups.back().first.end());
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
+        return a.first.front() < b.first.front();
+    });
     QStringList notes = general_;
-    for (const remark_group& group : groups) {
+    for (const auto& [contours, remark] : groups) {
         QStringList numbers;
-        for (const int number : group.contours)
+        for (const int number : contours)
             numbers.append(QString::number(number));
         notes.append((numbers.size() == 1 ? "contour " : "contours ") + numbers.join(", ") +
-                     (group.remark.startsWith(':') ? "" : " ") + group.remark);
+                     (remark.startsWith(':') ? "" : " ") + remark);
     }
     if (notes.isEmpty())
         return {};

@@ -1,6 +1,7 @@
 // What a CAM run has to tell its user. It stays empty when all went well.
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
 #include <vector>
@@ -20,13 +21,8 @@ public:
     QString html() const;
 
 private:
-    struct remark_group {
-        QString remark;
-        std::vector<int> contours;
-    };
-
     QStringList general_;
-    std::vector<remark_group> groups_;
+    QMap<QString, std::vector<int>> contours_by_remark_;
 };
 
 } // namespace ravelin
