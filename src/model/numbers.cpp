@@ -2,18 +2,28 @@
 
 #include "geometry/tolerances.h"
 
+#include <QLocale>
+
 #include <cmath>
+#include <limits>
 
 namespace ravelin {
 namespace {
 
-QString without_trailing_zeros(QString digits) {
-    if (digits.contains('.')) {
-        while (digits.endsWith('0'))
-            digits.chop(1);
-        if (digits.endsWith('.'))
-            digits.chop(1);
-    }
+// Up to here a double holds every thousandth of a millimetre.
+const double largest_fixed =
+    std::ldexp(tolerance::resolution, std::numeric_limits<double>::digits - 1);
+
+// Fixed point would go on with digits that the double does not hold beyond largest_fixed, which
+// only a damaged drawing reaches: there the shortest text that reads back as the same number.
+QString coordinate_text(double value) {
+    if (std::abs(value) >= largest_fixed)
+        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    QString digits = fixed_text(value);
+    while (digits.endsWith('0'))
+        digits.chop(1);
+    if (digits.endsWith('.'))
+        digits.chop(1);
     return digits;
 }
 
@@ -50,8 +60,7 @@ QString fixed_text(double value) {
 }
 
 QString point_text(point p) {
-    return "(" + without_trailing_zeros(fixed_text(p.x)) + ", " +
-           without_trailing_zeros(fixed_text(p.y)) + ")";
+    return "(" + coordinate_text(p.x) + ", " + coordinate_text(p.y) + ")";
 }
 
 } // namespace ravelin

@@ -28,7 +28,8 @@ QString general_text(double value);
 QString fixed_text(double value);
 
 // A place as "(x, y)", each in fixed point without its trailing zeros, however far out it lies:
-// (1000010.75, 55), (-0.5, 0).
+// (1000010.75, 55), (-0.5, 0). Only a number too large for a double to hold its thousandths is
+// written as short as it reads back: (1e+300, 0).
 QString point_text(point p);
 
 } // namespace ravelin

@@ -826,6 +826,9 @@ TEST_F(Promise, PlacesAreWrittenToTheProgramsLastDigitHoweverFarOut) {
     std::mt19937 random(11);
     const narrow_parts drawn{{plate_with_notches(0, 40, {10, 13, 16, 19, 22})},
                              {{0, {{10, 55}, {13, 55}, {16, 55}, {19, 55}, {22, 55}}}}};
+    // Beyond the thousandths that a double holds, as from a damaged file.
+    const QString far_note =
+        "an object at (1e+300, 5) is left out: it lies more than 10 km from the origin";
     for (const auto& [degrees, shift] :
          {std::pair(0.0, point{1e6, 0}), std::pair(37.0, point{-1234567.891, 2345678.912}),
           std::pair(180.0, point{9.5e6, 0})}) {
@@ -833,10 +836,13 @@ TEST_F(Promise, PlacesAreWrittenToTheProgramsLastDigitHoweverFarOut) {
         start("action_new_file");
         const part figures = placed(drawn.figures, degrees, shift);
         const std::vector<int> rows = draw_part(figures, &random);
-        EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
+        draw_part({stray_line({1e300, 5}, {1e300, 15})});
+        EXPECT_THAT(faults_in_cutting(figures, rows, 0, far_note), IsEmpty());
+        const QString told = status_line().trimmed();
         EXPECT_TRUE(
-            tell_the_same(status_line().trimmed(), narrow_parts_told(drawn, rows, degrees, shift)));
-        EXPECT_TRUE(names_places_in_fixed_point(status_line())) << status_line().toStdString();
+            tell_the_same(told, far_note + "; " + narrow_parts_told(drawn, rows, degrees, shift)));
+        EXPECT_TRUE(names_places_in_fixed_point(QString(told).remove(far_note)))
+            << told.toStdString();
     }
 }
 
