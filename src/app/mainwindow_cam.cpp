@@ -7,7 +7,6 @@
 #include "cam/dialog_tools.h"
 #include "cam/g_code.h"
 #include "model/files.h"
-#include "model/numbers.h"
 #include "model/row_operations.h"
 #include "model/status_line.h"
 #include "ui_mainwindow.h"
@@ -43,7 +42,7 @@ void MainWindow::on_toolButton_produce_gcode_clicked() {
     gcode_intro = ui->plainTextEdit_gcode_intro->toPlainText();
     gcode_outtro = ui->plainTextEdit_gcode_outtro->toPlainText();
     travelheight = ui->lineEdit_travelheight->text();
-    leadin = to_number(ui->lineEdit_lead_in->text());
+    leadin = ui->lineEdit_lead_in->text();
 }
 
 void MainWindow::on_toolButton_save_gcode_clicked() {

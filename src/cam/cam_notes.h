@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <vector>
+
 namespace ravelin {
 
 class cam_notes {
@@ -14,11 +16,13 @@ public:
     // follows the numbers without a space.
     void add(int contour_number, const QString& remark);
 
+    // The general notes, then the remarks by their lowest contour number, so that the user can go
+    // through the contours in order.
     QString html() const;
 
 private:
     QStringList general_;
-    QMap<QString, QStringList> contours_by_remark_;
+    QMap<QString, std::vector<int>> contours_by_remark_;
 };
 
 } // namespace ravelin

@@ -21,8 +21,15 @@
 namespace ravelin {
 namespace {
 
-// A value that only makes sense above 0 is told, and then used as it is. Text that is no number,
-// such as "2,5", counts as 0: the note quotes it.
+// A value that the G-code needs is told where it is empty or no number, such as "2,5": the G-code
+// has 0 in its place.
+void note_unless_number(cam_notes& notes, const QString& what, const QString& text) {
+    if (const QString complaint = read_number(text).complaint; !complaint.isEmpty())
+        notes.add(what + " " + complaint);
+}
+
+// A value that only makes sense above 0 is told, and then used as it is; so is one that is no
+// number.
 void note_unless_positive(cam_notes& notes, const QString& what, const QString& text) {
     const typed_number number = read_number(text);
     if (!number.complaint.isEmpty())
@@ -31,14 +38,20 @@ void note_unless_positive(cam_notes& notes, const QString& what, const QString& 
         notes.add(what + " is " + general_text(number.value));
 }
 
+// In the order of the tool table, then the panel. The delays reach no G-code.
 void read_selected_records(cam_notes& notes) {
     if (!Dialog_tools::load_selected_data()) {
         notes.add("no tool is selected in the tool table");
     } else {
         note_unless_positive(notes, "the diameter of the tool", extern_diameter);
+        note_unless_number(notes, "the power of the tool", extern_power_rpm);
         note_unless_positive(notes, "the cutting speed of the tool", extern_cutspeed);
+        note_unless_number(notes, "the start height of the tool", extern_start_height);
+        note_unless_number(notes, "the cut height of the tool", extern_cut_height);
+        note_unless_positive(notes, "the plunge speed of the tool", extern_plunge_speed);
     }
     note_unless_positive(notes, "the travel height", travelheight);
+    note_unless_number(notes, "the lead-in", leadin);
     Dialog_postprocessor::load_selected_data();
     Dialog_axis::load_selected_data();
     Dialog_axis::load_selected_data2();
@@ -52,9 +65,10 @@ void build_cam_rows(cam_notes& notes) {
     read_selected_records(notes);
 
     const double radius = to_number(extern_diameter) / 2;
-    if (std::max(std::abs(radius), std::abs(leadin)) > tolerance::machine_reach)
+    const double lead_in = to_number(leadin);
+    if (std::max(std::abs(radius), std::abs(lead_in)) > tolerance::machine_reach)
         throw cam_refusal("the tool or the lead-in is larger than any machine");
-    offset_intersection(auto_offset(radius, notes), radius, leadin, notes);
+    offset_intersection(auto_offset(radius, notes), radius, lead_in, notes);
 }
 
 } // namespace

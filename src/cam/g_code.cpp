@@ -16,10 +16,7 @@ namespace {
 constexpr double shortest_chord = 10 * tolerance::resolution;
 constexpr double smallest_radius = 3 * tolerance::resolution;
 
-QString word(const char* letter, double value) {
-    const QString digits = QString::number(value, 'f', 3);
-    return QString(' ') + letter + (digits == "-0.000" ? digits.mid(1) : digits);
-}
+QString word(const char* letter, double value) { return QString(' ') + letter + fixed_text(value); }
 
 QString xy_words(point p) { return word("X", p.x) + word("Y", p.y); }
 

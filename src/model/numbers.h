@@ -24,7 +24,12 @@ point to_point(const QString& text);
 // The general format with 6 significant digits: 12.5, 123.457, 1e+06.
 QString general_text(double value);
 
-// A place as "(x, y)", each in the general format.
+// Fixed point to the last digit of the G-code, never "-0.000": 12.500, 1000010.750, 0.000.
+QString fixed_text(double value);
+
+// A place as "(x, y)", each in fixed point without its trailing zeros, however far out it lies:
+// (1000010.75, 55), (-0.5, 0). Only a number too large for a double to hold its thousandths is
+// written as short as it reads back: (1e+300, 0).
 QString point_text(point p);
 
 } // namespace ravelin

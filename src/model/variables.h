@@ -236,8 +236,7 @@ inline QVector<int> inside;         // what point_in_polygon() has found
 
 // The CAM panel as it was at the last "produce gcode".
 inline QString gcode_intro, gcode_outtro, gcode_startblock, gcode_offblock;
-inline QString travelheight; // as typed
-inline double leadin = 0;
+inline QString travelheight, leadin; // as typed
 
 inline QString gcode_filename;              // in the working directory
 inline bool gcode_preview_is_stale = false; // the file is not that of the last run

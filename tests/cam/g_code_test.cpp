@@ -166,6 +166,90 @@ TEST_F(GCode, AToolOfNoWidthIsToldAndWrittenAsGiven) {
     }
 }
 
+// The tool of use_tool(2) with one field as typed.
+void use_tool_where(const QString& field, const QString& typed) {
+    QStringList lines{"select",       "2",   "description", "torch", "diameter",    "2",
+                      "power - rpm",  "100", "cutspeed",    "1500",  "start delay", "0",
+                      "start height", "3",   "cut height",  "1",     "end delay",   "0",
+                      "plunge speed", "500"};
+    lines[lines.indexOf(field) + 1] = typed;
+    put_file("tools.txt", (lines.join('\n') + "\n\n").toUtf8());
+}
+
+TEST_F(GCode, AToolValueThatIsNoNumberIsToldAndWrittenAsZero) {
+    add_circle({}, 10);
+    // The pierce, torch on and the plunge, from start height, power, cut height and plunge speed.
+    const auto pierce = [](const char* start, const char* power, const char* cut,
+                           const char* plunge) {
+        return QString("G0 X-16.000 Y0.000 Z2.000\nG0 Z%1\nM3 S%2\nG4 P0.5 (delay)\n"
+                       "G1 Z%3 F%4\nG1 X-11.000 Y0.000 Z%3 F1500\nG2 I11.000 J0.000 F1500.000\n")
+            .arg(start, power, cut, plunge);
+    };
+    const QString no_number = "\"3,5\", which is no number";
+    for (const auto& [field, typed, cut, told] :
+         {std::tuple("start height", " 3.5", pierce("3.500", "100.000", "1.000", "500.000"),
+                     QString()),
+          {"start height", "0", pierce("0.000", "100.000", "1.000", "500.000"), ""},
+          {"start height", "3,5", pierce("0.000", "100.000", "1.000", "500.000"),
+           "the start height of the tool is " + no_number},
+          {"start height", "", pierce("0.000", "100.000", "1.000", "500.000"),
+           "the start height of the tool is empty"},
+          {"cut height", "-0.5", pierce("3.000", "100.000", "-0.500", "500.000"), ""},
+          {"cut height", "3,5", pierce("3.000", "100.000", "0.000", "500.000"),
+           "the cut height of the tool is " + no_number},
+          {"cut height", "abc", pierce("3.000", "100.000", "0.000", "500.000"),
+           "the cut height of the tool is \"abc\", which is no number"},
+          {"power - rpm", "0", pierce("3.000", "0.000", "1.000", "500.000"), ""},
+          {"power - rpm", "", pierce("3.000", "0.000", "1.000", "500.000"),
+           "the power of the tool is empty"},
+          {"power - rpm", "3,5", pierce("3.000", "0.000", "1.000", "500.000"),
+           "the power of the tool is " + no_number},
+          {"plunge speed", "0.001", pierce("3.000", "100.000", "1.000", "0.001"), ""},
+          {"plunge speed", "0", pierce("3.000", "100.000", "1.000", "0.000"),
+           "the plunge speed of the tool is 0"},
+          {"plunge speed", "-0.001", pierce("3.000", "100.000", "1.000", "-0.001"),
+           "the plunge speed of the tool is -0.001"},
+          {"plunge speed", "abc", pierce("3.000", "100.000", "1.000", "0.000"),
+           "the plunge speed of the tool is \"abc\", which is no number"},
+          {"plunge speed", "", pierce("3.000", "100.000", "1.000", "0.000"),
+           "the plunge speed of the tool is empty"},
+          {"start delay", "3,5", pierce("3.000", "100.000", "1.000", "500.000"), ""},
+          {"end delay", "", pierce("3.000", "100.000", "1.000", "500.000"), ""}}) {
+        SCOPED_TRACE(QString("%1 \"%2\"").arg(field, typed).toStdString());
+        use_tool_where(field, typed);
+        EXPECT_THAT(produce(), says(cut + torch_off));
+        EXPECT_EQ(status_line().trimmed(), ("mode cam " + told).trimmed());
+    }
+
+    // Each is told, in the order of the tool table.
+    put_file("tools.txt", "select\n2\ndescription\ntorch\ndiameter\n2\npower - rpm\nx\n"
+                          "cutspeed\n1500\nstart delay\n0\nstart height\n3,5\ncut height\n1,5\n"
+                          "end delay\n0\nplunge speed\n0\n\n");
+    EXPECT_THAT(produce(), says(pierce("0.000", "0.000", "0.000", "0.000")));
+    EXPECT_EQ(status_line(), "mode cam the power of the tool is \"x\", which is no number; "
+                             "the start height of the tool is " +
+                                 no_number +
+                                 "; the cut height of the tool is \"1,5\", which is no number; "
+                                 "the plunge speed of the tool is 0");
+}
+
+TEST_F(GCode, ALeadInThatIsNoNumberIsToldAndCutAsNone) {
+    add_circle({}, 10);
+    const QString on_the_path =
+        "G0 X-11.000 Y0.000 Z2.000\nG0 Z3.000\n" + torch_on + "G1 X-11.000 Y0.000 Z1.000 F1500\n";
+    for (const auto& [typed, pierce, told] :
+         {std::tuple("0", on_the_path, QString()),
+          {"-5", QString("G0 X-6.000 Y0.000 Z2.000\n"), ""},
+          {"3,5", on_the_path, "the lead-in is \"3,5\", which is no number"},
+          {"abc", on_the_path, "the lead-in is \"abc\", which is no number"},
+          {"", on_the_path, "the lead-in is empty"}}) {
+        SCOPED_TRACE(typed);
+        child<QLineEdit>(window(), "lineEdit_lead_in").setText(typed);
+        EXPECT_THAT(produce(), says(pierce));
+        EXPECT_EQ(status_line().trimmed(), ("mode cam " + told).trimmed());
+    }
+}
+
 TEST_F(GCode, ATravelHeightNotAboveThePlateIsToldAndWrittenAsGiven) {
     add_circle({}, 10);
     for (const auto& [typed, written, told] : {std::tuple("0", "0.000", "0"),

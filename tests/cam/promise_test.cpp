@@ -466,8 +466,8 @@ TEST_F(Promise, WhatHasNoPathIsNamedAndTheRestIsCut) {
     EXPECT_THAT(faults_of({rectangle_of({-20, -20}, {100, 50}), circle_of({60, 20}, 0.9), dumbbell,
                            rectangle_of({70, 10}, {90, 11.5}), keyhole}),
                 IsEmpty());
-    EXPECT_EQ(status_line(), "mode cam contours 3, 5 not cut: the tool cannot pass a narrow place; "
-                             "contours 1, 4 not cut: the tool does not fit inside");
+    EXPECT_EQ(status_line(), "mode cam contours 1, 4 not cut: the tool does not fit inside; "
+                             "contours 3, 5 not cut: the tool cannot pass a narrow place");
 
     // The second outline is one line drawn three times.
     start("action_new_file");
@@ -477,8 +477,8 @@ TEST_F(Promise, WhatHasNoPathIsNamedAndTheRestIsCut) {
     ASSERT_EQ(burns.size(), 1U);
     EXPECT_FALSE(burns[0].is_closed);
     EXPECT_EQ(status_line(), "mode cam 2 objects lie on others and are passed over; "
-                             "contour 2 not cut: the outline crosses itself; "
-                             "contour 1 open, cut on the line");
+                             "contour 1 open, cut on the line; "
+                             "contour 2 not cut: the outline crosses itself");
 }
 
 // ---- Parts narrower than the tool ----
@@ -559,6 +559,21 @@ std::map<std::string, narrow_parts> parts_with_narrow_places() {
     };
 }
 
+// A place as a note writes it, to the thousandth and without trailing zeros.
+QString place_text(point p) {
+    const auto text = [](double value) {
+        QString digits = QString::number(value, 'f', 3).remove(QRegularExpression("0+$"));
+        digits.remove(QRegularExpression("\\.$"));
+        return digits == "-0" ? QString("0") : digits;
+    };
+    return "(" + text(p.x) + ", " + text(p.y) + ")";
+}
+
+// A place as a saved drawing keeps it, to 6 significant digits.
+point kept_by_file(point p) {
+    return {QString::number(p.x, 'g', 6).toDouble(), QString::number(p.y, 'g', 6).toDouble()};
+}
+
 // A note that names places, as its words and its places.
 using placed_note = std::pair<QString, std::vector<point>>;
 
@@ -583,7 +598,7 @@ QString narrow_parts_told(const narrow_parts& drawn, const std::vector<int>& row
         std::sort(at.begin(), at.end(), [](point a, point b) { return a.x < b.x; });
         QStringList texts;
         for (const point p : at)
-            texts.append(QString("(%1, %2)").arg(p.x, 0, 'g', 6).arg(p.y, 0, 'g', 6));
+            texts.append(place_text(p));
         notes.append(QString("contour %1: ").arg(cad_object(rows[index]).contour_id()) +
                      (texts.size() == 1 ? "a part narrower than the tool is left uncut at "
                                         : "parts narrower than the tool are left uncut at ") +
@@ -705,8 +720,8 @@ std::map<std::string, strays> stray_objects() {
            circle_of({75, 25}, 5), circle_of({150, 25}, 10), circle_of({230, 25}, 10)},
           {gapped, u_shape},
           2,
-          "contour 8 open, cut on the line; contour 7 open, cut on the line, with a gap 1.5 wide "
-          "at %1, so contours 1, 3 inside it are cut as outlines and contours 2, 4 as holes",
+          "contour 7 open, cut on the line, with a gap 1.5 wide at %1, so contours 1, 3 inside it "
+          "are cut as outlines and contours 2, 4 as holes; contour 8 open, cut on the line",
           {{99.25, 0}}}},
         {"part open at a corner in a sheet",
          {{plate[1], rectangle_of({-20, -20}, {120, 70})},
@@ -727,8 +742,8 @@ std::map<std::string, strays> stray_objects() {
          {{plate[0], plate[1], circle_of({50, 25}, 6)},
           {stray_line({48, 25}, {52, 25}), stray_line({49.5, 33}, {50.5, 33})},
           2,
-          "contour 4 open, cut on the line; contour 3 open, cut on the line, cutting into "
-          "contour 2",
+          "contour 3 open, cut on the line, cutting into contour 2; contour 4 open, cut on the "
+          "line",
           {}}},
         {"circle about a near centre, reaching 20 km",
          {plate,
@@ -778,12 +793,101 @@ TEST_F(Promise, ObjectsBesideThePartsAreNamedAndThePartsStillCut) {
             QString remark = drawn.remark;
             for (const point p : drawn.places) {
                 const point at = rotated(p, degrees) + shift;
-                remark = remark.arg(QString("(%1, %2)").arg(at.x, 0, 'g', 6).arg(at.y, 0, 'g', 6));
+                remark = remark.arg(place_text(saved ? kept_by_file(at) : at));
             }
             EXPECT_THAT(faults_in_cutting(figures, rows, drawn.open_contours, remark), IsEmpty())
                 << saved;
         }
     }
+}
+
+// A plate 60 high whose top has notches 1.5 wide and 10 deep, their middles at these x.
+figure plate_with_notches(double left, double right, const std::vector<double>& notches) {
+    std::vector<vertex> vertices{{left, 0}, {right, 0}, {right, 60}};
+    for (auto x = notches.rbegin(); x != notches.rend(); ++x)
+        for (const vertex corner :
+             {vertex{*x + 0.75, 60}, {*x + 0.75, 50}, {*x - 0.75, 50}, {*x - 0.75, 60}})
+            vertices.push_back(corner);
+    vertices.push_back({left, 60});
+    return polygon_of(vertices);
+}
+
+// Written to the thousandth, as the program is: "(1000010, 55)", never "(1.00001e+06, 55)".
+bool names_places_in_fixed_point(const QString& status) {
+    static const QRegularExpression fixed(
+        R"(^\(-?\d+(\.\d{0,2}[1-9])?, -?\d+(\.\d{0,2}[1-9])?\)$)");
+    for (auto each = named_place().globalMatch(status); each.hasNext();)
+        if (!fixed.match(each.next().captured()).hasMatch())
+            return false;
+    return true;
+}
+
+TEST_F(Promise, PlacesAreWrittenToTheProgramsLastDigitHoweverFarOut) {
+    std::mt19937 random(11);
+    const narrow_parts drawn{{plate_with_notches(0, 40, {10, 13, 16, 19, 22})},
+                             {{0, {{10, 55}, {13, 55}, {16, 55}, {19, 55}, {22, 55}}}}};
+    // Beyond the thousandths that a double holds, as from a damaged file.
+    const QString far_note =
+        "an object at (1e+300, 5) is left out: it lies more than 10 km from the origin";
+    for (const auto& [degrees, shift] :
+         {std::pair(0.0, point{1e6, 0}), std::pair(37.0, point{-1234567.891, 2345678.912}),
+          std::pair(180.0, point{9.5e6, 0})}) {
+        SCOPED_TRACE(degrees);
+        start("action_new_file");
+        const part figures = placed(drawn.figures, degrees, shift);
+        const std::vector<int> rows = draw_part(figures, &random);
+        draw_part({stray_line({1e300, 5}, {1e300, 15})});
+        EXPECT_THAT(faults_in_cutting(figures, rows, 0, far_note), IsEmpty());
+        const QString told = status_line().trimmed();
+        EXPECT_TRUE(
+            tell_the_same(told, far_note + "; " + narrow_parts_told(drawn, rows, degrees, shift)));
+        EXPECT_TRUE(names_places_in_fixed_point(QString(told).remove(far_note)))
+            << told.toStdString();
+    }
+}
+
+TEST_F(Promise, NotesOfSeveralContoursComeByContourNumber) {
+    // Drawn neither from left to right nor in the order of their notes' text.
+    part plates;
+    for (const double left : {100, 0, 200, 150, 50})
+        plates.push_back(plate_with_notches(left, left + 40, {left + 20}));
+    const int first_line = draw_part({stray_line({0, -30}, {40, -30})}).front();
+    const std::vector<int> rows = draw_part(plates);
+    const int last_line = draw_part({stray_line({200, -30}, {240, -30})}).front();
+    draw_part({stray_line({1.1e7, 0}, {1.1e7 + 10, 0})});
+    produce();
+
+    const auto number = [](int row) { return cad_object(row).contour_id(); };
+    const int open_first = std::min(number(first_line), number(last_line));
+    const int open_last = std::max(number(first_line), number(last_line));
+    std::map<int, QString> by_number{
+        {open_first,
+         QString("contours %1, %2 open, cut on the line").arg(open_first).arg(open_last)}};
+    for (size_t i = 0; i < plates.size(); ++i) {
+        const point notch{plates[i].front().points.front().x + 20, 55};
+        by_number[number(rows[i])] =
+            QString("contour %1: a part narrower than the tool is left uncut at %2")
+                .arg(number(rows[i]))
+                .arg(place_text(notch));
+    }
+    QStringList expected{"an object at (11000000, 0) is left out: it lies more than 10 km from "
+                         "the origin"};
+    for (const auto& [contour, note] : by_number)
+        expected.append(note);
+    const QString told = status_line().trimmed();
+    EXPECT_TRUE(tell_the_same(told, "mode cam " + expected.join("; ")));
+
+    QStringList contours_in_order;
+    static const QRegularExpression named(R"((?:^mode cam |; )contours? ([\d, ]+))");
+    for (auto each = named.globalMatch(told); each.hasNext();)
+        contours_in_order.append(each.next().captured(1).trimmed());
+    QStringList meant;
+    for (const auto& [contour, note] : by_number)
+        meant.append(contour == open_first ? QString("%1, %2").arg(open_first).arg(open_last)
+                                           : QString::number(contour));
+    EXPECT_EQ(contours_in_order, meant) << told.toStdString();
+    EXPECT_TRUE(told.startsWith("mode cam an object at")) << told.toStdString();
+    EXPECT_THAT(faults_in_cutting(plates, rows, 2, expected.join("; ")), IsEmpty());
 }
 
 // ---- Lines that end on others ----

@@ -18,5 +18,18 @@ TEST(Numbers, TypedCoordinates) {
         EXPECT_EQ(to_point(text), expected) << text;
 }
 
+TEST(Numbers, PlacesAreWrittenToTheThousandthHoweverFarOut) {
+    const std::pair<point, const char*> cases[] = {{{1000010.75, 55}, "(1000010.75, 55)"},
+                                                   {{-1234593.0044, 0.1}, "(-1234593.004, 0.1)"},
+                                                   {{-0.0004, 0.0006}, "(0, 0.001)"},
+                                                   {{-0.0006, 12.5}, "(-0.001, 12.5)"},
+                                                   {{1e7, -1e7}, "(10000000, -10000000)"},
+                                                   {{-0.0, 2.2}, "(0, 2.2)"},
+                                                   {{4503599627370.49, 0}, "(4503599627370.49, 0)"},
+                                                   {{4.6e12, -1e300}, "(4.6e+12, -1e+300)"}};
+    for (const auto& [place, text] : cases)
+        EXPECT_EQ(point_text(place), text) << text;
+}
+
 } // namespace
 } // namespace ravelin

@@ -38,7 +38,7 @@ QStringList cam_test::faults_in_cutting_any_row(const part& figures,
                                                 const std::vector<std::vector<int>>& rows,
                                                 int open_contours, const QString& remark) {
     const QString program = produce();
-    cutting_job job{figures, {}, diameter_ / 2, leadin, open_contours, remark};
+    cutting_job job{figures, {}, diameter_ / 2, leadin.toDouble(), open_contours, remark};
     for (const std::vector<int>& of_figure : rows) {
         const auto in_one = std::find_if(of_figure.begin(), of_figure.end(),
                                          [](int row) { return cad_object(row).contour_id() != 0; });
