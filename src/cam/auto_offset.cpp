@@ -52,7 +52,7 @@ QString narrow_parts_remark(const std::vector<path_piece>& path) {
     std::vector<point> places;
     for (const path_piece& piece : path)
         if (piece.passes_by)
-            places.push_back(piece.passes_by->center());
+            places.push_back(*piece.passes_by);
     std::sort(places.begin(), places.end(),
               [](point a, point b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
     QStringList texts;

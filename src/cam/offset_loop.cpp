@@ -1,5 +1,6 @@
 #include "cam/offset_loop.h"
 
+#include "cam/point_in_polygon.h"
 #include "geometry/tolerances.h"
 
 #include <array>
@@ -19,6 +20,9 @@ constexpr double shortest_loop = 0.02;
 
 // An arc of a stretch that the tool passes by is measured in this many steps.
 constexpr int arc_steps = 16;
+
+// The middle of a part that the tool passes by is sought in this many steps from either end.
+constexpr int middle_steps = 64;
 
 // In degrees: walls that turn the outline round by this much between them run side by side.
 constexpr double side_by_side = 179;
@@ -258,6 +262,72 @@ double turn_along(const std::vector<edge>& stretch, const edge& before, const ed
     return most;
 }
 
+// The point of the chain that lies that far along it from its start.
+point along(const std::vector<edge>& chain, double length) {
+    for (const edge& piece : chain) {
+        if (length <= piece.length())
+            return piece.point_at(piece.length() > 0 ? length / piece.length() : 0);
+        length -= piece.length();
+    }
+    return chain.back().end;
+}
+
+// The point halfway along the line through the points, by its length.
+point halfway_along(const std::vector<point>& line) {
+    double length = 0;
+    for (size_t k = 1; k < line.size(); ++k)
+        length += distance(line[k - 1], line[k]);
+    double to_go = length / 2;
+    for (size_t k = 1; k < line.size(); ++k) {
+        const double step = distance(line[k - 1], line[k]);
+        if (to_go <= step && step > 0)
+            return line[k - 1] + (line[k] - line[k - 1]) * (to_go / step);
+        to_go -= step;
+    }
+    return line.back();
+}
+
+// A place inside a part that the path passes by, between its walls: each point of the stretch is
+// paired with the one as far from the other end, and the middles of the pairs make a line from
+// the mouth to the far end, which runs down the middle of a straight slot. The place lies halfway
+// along it. Where the tool reaches in so far, or the line cuts across a bend of the walls, it is
+// the point of the line in what the tool leaves that is farthest from the walls.
+template <class Uncut, class Left>
+point between_the_walls(const std::vector<edge>& stretch, const edge_index& outline, double radius,
+                        Uncut uncut, Left is_left) {
+    double total = 0;
+    for (const edge& piece : stretch)
+        total += piece.length();
+    std::vector<point> middles;
+    for (int step = 0; step <= middle_steps; ++step) {
+        const double from_either_end = total / 2 * step / middle_steps;
+        middles.push_back(
+            midpoint(along(stretch, from_either_end), along(stretch, total - from_either_end)));
+    }
+    const point halfway = halfway_along(middles);
+    if (is_left(halfway))
+        return halfway;
+    std::optional<point> roomiest;
+    double room = 0;
+    for (const point middle : middles) {
+        if (const double clearance = outline.clearance(middle, radius);
+            clearance > room && is_left(middle)) {
+            roomiest = middle;
+            room = clearance;
+        }
+    }
+    if (roomiest)
+        return *roomiest;
+    // Where the walls bend so that no middle lies between them, the place is on the wall, where
+    // the tool stays farthest from it.
+    point farthest = stretch.front().start;
+    for (int step = 0; step <= 2 * middle_steps; ++step)
+        if (const point p = along(stretch, total * step / (2 * middle_steps));
+            uncut(p) > uncut(farthest))
+            farthest = p;
+    return farthest;
+}
+
 // A stretch of the outline that no piece of the path comes from is where the tool does not fit.
 // Where its walls close in on each other, however sharply, it is an inner corner, and what the
 // tool leaves there is the corner's rounding, which any round tool leaves. Where they run side by
@@ -267,6 +337,8 @@ void mark_narrow_parts(std::vector<path_piece>& path, const std::vector<slice>& 
                        const raw_offset& raw, const edge_index& outline, double radius) {
     const size_t count = loop.size();
     const size_t edges = outline.edges().size();
+    // What the tool leaves of a part lies between the outline and the path.
+    std::optional<edge_index> path_loop;
     for (size_t i = 0; count > 1 && i < count; ++i) {
         const size_t from = raw.places[loop[i].piece];
         const size_t to = raw.places[loop[(i + 1) % count].piece];
@@ -285,9 +357,19 @@ void mark_narrow_parts(std::vector<path_piece>& path, const std::vector<slice>& 
             return std::min(distance(on_either_side[0], p), distance(on_either_side[1], p)) -
                    radius;
         };
+        const auto is_left = [&](point p) {
+            if (!path_loop) {
+                std::vector<edge> shapes;
+                for (const slice& piece : loop)
+                    shapes.push_back(piece.shape);
+                path_loop.emplace(std::move(shapes));
+            }
+            return uncut(p) > 0 && pip(outline, p) != pip(*path_loop, p);
+        };
         if (turn_along(stretch, into, out_of, uncut) >= side_by_side &&
             most_left_of(stretch, outline, radius, uncut) > tolerance::touching)
-            path[(i + 1) % count].passes_by = bounds(stretch);
+            path[(i + 1) % count].passes_by =
+                between_the_walls(stretch, outline, radius, uncut, is_left);
     }
 }
 

@@ -18,9 +18,9 @@ struct path_piece {
     // It is the whole arc round an outer corner, between the pieces of the corner's two edges.
     bool is_corner = false;
 
-    // The bounds of a part of the outline, narrower than the tool, that the path passes by on its
+    // A place inside a part of the outline, narrower than the tool, that the path passes by on its
     // way to this piece, and leaves uncut.
-    std::optional<box> passes_by;
+    std::optional<point> passes_by;
 };
 
 enum class offset_failure {

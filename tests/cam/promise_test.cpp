@@ -644,6 +644,64 @@ TEST_F(Promise, PartsNarrowerThanTheToolAreNamedWhereTheyAreLeftUncut) {
     }
 }
 
+// A round hole with a neck that bends round a centre, between arcs with these radii, up to an
+// angle.
+figure hole_with_a_bent_neck(point hole, double radius, point bend, double inner, double outer,
+                             double up_to) {
+    // Where a circle about the bend meets the hole, on its upper side.
+    const auto on_the_hole = [&](double about) {
+        const double apart = distance(hole, bend);
+        const double along = (apart * apart + about * about - radius * radius) / (2 * apart);
+        return bend + rotated(point{along, std::sqrt(about * about - along * along)},
+                              angle_of(hole - bend));
+    };
+    const point inner_start = on_the_hole(inner);
+    const point outer_start = on_the_hole(outer);
+    const point inner_end = bend + polar(inner, up_to);
+    const point outer_end = bend + polar(outer, up_to);
+    const double round_the_hole =
+        360 - (angle_of(inner_start - hole) - angle_of(outer_start - hole));
+    return polygon_of({{inner_start.x, inner_start.y, up_to - angle_of(inner_start - bend)},
+                       {inner_end.x, inner_end.y},
+                       {outer_end.x, outer_end.y, angle_of(outer_start - bend) - up_to},
+                       {outer_start.x, outer_start.y, -round_the_hole}});
+}
+
+// The judge checks that each place named lies in what the tool leaves of the part.
+TEST_F(Promise, ANarrowPartThatBendsIsNamedAtAPlaceInsideIt) {
+    const figure l_slot = polygon_of({{0, 0},
+                                      {100, 0},
+                                      {100, 60},
+                                      {30.75, 60},
+                                      {30.75, 50.75},
+                                      {45, 50.75},
+                                      {45, 49.25},
+                                      {29.25, 49.25},
+                                      {29.25, 60},
+                                      {0, 60}});
+    const std::map<std::string, part> drawings{
+        {"slot 1.5 wide in the shape of an L", {l_slot}},
+        {"hole with a neck 1.6 wide that bends round to 200 degrees",
+         {rectangle_of({0, 0}, {120, 80}),
+          hole_with_a_bent_neck({80, 40}, 6, {60, 40}, 19.2, 20.8, 200)}},
+    };
+    std::mt19937 random(6);
+    for (const auto& [name, drawn] : drawings) {
+        SCOPED_TRACE(name);
+        for (const auto& [degrees, shift] :
+             {std::pair(0.0, point{}), std::pair(37.0, point{2345.678, -1234.567})}) {
+            const part figures = placed(drawn, degrees, shift);
+            start("action_new_file");
+            const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+            EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty()) << degrees;
+            const QString told = status_line();
+            EXPECT_EQ(told.count("a part narrower than the tool is left uncut at"), 1)
+                << told.toStdString();
+            EXPECT_EQ(places_in(told).size(), 1U) << told.toStdString();
+        }
+    }
+}
+
 // ---- Objects beside the parts ----
 
 // Drawn after the figures, each of its own: what the status line says of them, with %1 for a place

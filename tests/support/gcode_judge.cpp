@@ -394,7 +394,20 @@ std::vector<point> named_narrow_parts(int contour, const QString& status) {
     return places;
 }
 
-// Only what the tool cannot reach between walls that run side by side is named, and all of it.
+// A named place lies this near what the tool leaves, after the note has rounded it.
+constexpr double named_reach = 0.011;
+
+// What the tool, on the path, leaves of the scrap between the path and the figure's edge.
+geometry uncut_part(const outline& figure, const std::vector<point>& points, double radius) {
+    const geometry within_path = own(GEOSMakeValid_r(geos(), area_within(points).get()));
+    const geometry between =
+        own(GEOSSymDifference_r(geos(), figure.area.shape().get(), within_path.get()));
+    return own(
+        GEOSDifference_r(geos(), between.get(), within_reach_of(polyline(points), radius).get()));
+}
+
+// Only what the tool cannot reach between walls that run side by side is named, and all of it,
+// each at a place inside what it leaves.
 QString fault_of_narrow_parts(const outline& figure, const std::vector<point>& points,
                               double radius, const std::vector<point>& named) {
     const indexed path(polyline(points));
@@ -426,6 +439,12 @@ QString fault_of_narrow_parts(const outline& figure, const std::vector<point>& p
                        names(stretch, p);
             }))
             return told("a narrow part is named where the tool leaves none", p);
+    if (!named.empty()) {
+        const indexed uncut(uncut_part(figure, points, radius));
+        for (const point p : named)
+            if (uncut.distance_to(spot(p)) > named_reach)
+                return told("a narrow part is named outside what the tool leaves", p);
+    }
     return {};
 }
 
