@@ -130,13 +130,16 @@ private:
                                [&](int other) { return meets_as_it_does(other, shape); });
         };
         // Lengths that differ only in the last digit of the G-code are the same, and so are
-        // places. Only strokes that are the same to that digit fall back on the row.
+        // places. Strokes that are the same to that digit are placed as the one of the lowest row,
+        // and fall back on the row.
         const auto rank = [&](int i) {
-            const stroke& shape = strokes_[i];
-            const auto ends = std::minmax(grid_place(shape.start()), grid_place(shape.end()));
-            return std::tuple(shape.is_dimension, !stands_for_all(i),
-                              -std::round(shape.length / tolerance::resolution), ends.first,
-                              ends.second, grid_place(middle_of(shape)), i);
+            const stroke& shape = strokes_[same_as_lowest(i)];
+            const std::pair<double, double> start = grid_place(shape.start());
+            const std::pair<double, double> end = grid_place(shape.end());
+            return std::tuple(strokes_[i].is_dimension, !stands_for_all(i),
+                              -std::round(strokes_[i].length / tolerance::resolution),
+                              std::min(start, end), std::max(start, end),
+                              grid_place(middle_of(shape)), i);
         };
         std::vector<std::pair<decltype(rank(0)), int>> ranked;
         for (const int i : members)
@@ -149,6 +152,28 @@ private:
             });
             is_kept[i] = !is_copy[i];
         }
+    }
+
+    // Of the stroke and those that lie on it and it on them, with their ends and middles within
+    // the last digit of the G-code of its own, the one of the lowest row.
+    int same_as_lowest(int shape) const {
+        const stroke& one = strokes_[shape];
+        const auto is_same = [&](const stroke& other) {
+            const auto near = [](point a, point b) {
+                return distance(a, b) <= tolerance::resolution;
+            };
+            return near(middle_of(one), middle_of(other)) &&
+                   ((near(one.start(), other.start()) && near(one.end(), other.end())) ||
+                    (near(one.start(), other.end()) && near(one.end(), other.start())));
+        };
+        int lowest = shape;
+        for (const int other : lies_on_[shape]) {
+            const std::vector<int>& back = lies_on_[other];
+            if (other < lowest && std::find(back.begin(), back.end(), shape) != back.end() &&
+                is_same(strokes_[other]))
+                lowest = other;
+        }
+        return lowest;
     }
 
     static point middle_of(const stroke& shape) {

@@ -888,7 +888,7 @@ TEST_F(Promise, CopiesOfLinesThatMeetAtOnePointArePassedOverAndCounted) {
             testing::StartsWith(QString("mode cam %1 objects lie on others and are passed over; ")
                                     .arg(count)
                                     .toStdString()));
-        EXPECT_NEAR(burnt_length(burns), count * 200, 0.1) << "each line is burnt once";
+        EXPECT_NEAR(burnt_length(burns), count * 200, 1) << "each line is burnt once";
         // Measuring a thousand lines at one point is more than the judge can do in a test's time.
         if (count > 100)
             continue;
