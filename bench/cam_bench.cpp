@@ -1,4 +1,6 @@
 #include "cam/contour_offset.h"
+#include "cam/contour_recognize.h"
+#include "cam/limits.h"
 #include "ratio.h"
 #include "support/objects.h"
 
@@ -76,6 +78,17 @@ void one_serrated_contour(int rows) {
     add_line({0, 0}, {0, 10});
 }
 
+// Lines from one point, each drawn again 0.01 beside it.
+void lines_from_one_point_pasted_again(int rows) {
+    const int lines = rows / 2;
+    for (int i = 0; i < lines; ++i) {
+        const point along = polar(400, 360.0 * i / lines);
+        const point aside = left_normal(along) * (0.01 / 400);
+        add_line({}, along);
+        add_line(aside, along + aside);
+    }
+}
+
 bool is_cut_whole(const QString& status) { return status.trimmed() == "mode cam"; }
 
 bool is_cut_on_its_lines(const QString& status) {
@@ -117,6 +130,31 @@ BENCHMARK_CAPTURE(cam_run_of, plates_with_corners_apart, plates_with_corners_apa
 BENCHMARK_CAPTURE(cam_run_of, one_wavy_contour, one_wavy_contour)->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, tees, tees, is_cut_on_its_lines)->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, one_serrated_contour, one_serrated_contour)->Apply(as_ratio);
+
+// The first stage alone, which passes the copies over: the later stages, which cut the lines, take
+// more than their number's worth of time where so many meet at one point.
+void copies_at_one_point(benchmark::State& state) {
+    cam_notes notes;
+    const auto on = [&](int rows) {
+        return timed_work{[&] {
+                              renew_effort();
+                              notes = {};
+                              try {
+                                  contour_recognize(notes);
+                              } catch (const cam_refusal& refusal) {
+                                  notes.add(refusal.what());
+                              }
+                          },
+                          [rows] {
+                              fresh_window();
+                              lines_from_one_point_pasted_again(rows);
+                          }};
+    };
+    compare(state, on(many_rows), on(few_rows), largest_ratio);
+    if (!notes.html().contains(QString::number(many_rows / 2) + " objects lie on others"))
+        state.SkipWithError("not every copy was passed over");
+}
+BENCHMARK(copies_at_one_point)->Apply(as_ratio);
 
 void cam_tree_and_preview(benchmark::State& state) {
     compare_sizes(

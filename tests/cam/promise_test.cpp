@@ -1002,6 +1002,136 @@ TEST_F(Promise, EndsOnOtherObjectsAreCutWhereTheyAreDrawn) {
     }
 }
 
+// ---- Copies that meet ----
+
+// Lines from one point, each drawn again 0.01 to its left. Their far ends lie more than a
+// millimetre apart.
+struct pasted_star {
+    part lines;
+    part copies;
+};
+
+pasted_star lines_from_one_point(int count, point center, double first_angle, double length) {
+    pasted_star star;
+    for (int i = 0; i < count; ++i) {
+        const point along = polar(length, first_angle + 360.0 * i / count);
+        const point aside = left_normal(along) * (0.01 / length);
+        star.lines.push_back({{type_line, {center, center + along}}});
+        star.copies.push_back({{type_line, {center + aside, center + along + aside}}});
+    }
+    return star;
+}
+
+double burnt_length(const std::vector<burn>& burns) {
+    double total = 0;
+    for (const burn& cut : burns)
+        for (size_t i = 1; i < cut.points.size(); ++i)
+            total += distance(cut.points[i - 1], cut.points[i]);
+    return total;
+}
+
+// Where more of them meet at one point than a search near a point looks at, they are still a crowd
+// of copies, and no object of its own.
+TEST_F(Promise, CopiesOfLinesThatMeetAtOnePointArePassedOverAndCounted) {
+    std::mt19937 random(6);
+    for (const auto& [count, center, first_angle, shuffled] :
+         {std::tuple(1000, point{}, 0.0, false),
+          std::tuple(1000, point{2345.678, -1234.567}, 37.0, true),
+          std::tuple(17, point{}, 5.0, false), std::tuple(18, point{}, 5.0, true)}) {
+        SCOPED_TRACE(count);
+        const pasted_star star = lines_from_one_point(count, center, first_angle, 200);
+        start("action_new_file");
+        part all = star.lines;
+        all.insert(all.end(), star.copies.begin(), star.copies.end());
+        draw_part(all, shuffled ? &random : nullptr);
+        const std::vector<burn> burns = read_burns(produce());
+        EXPECT_THAT(
+            status_line().toStdString(),
+            testing::StartsWith(QString("mode cam %1 objects lie on others and are passed over; ")
+                                    .arg(count)
+                                    .toStdString()));
+        EXPECT_NEAR(burnt_length(burns), count * 200, 1) << "each line is burnt once";
+        // Measuring a thousand lines at one point is more than the judge can do in a test's time.
+        if (count > 100)
+            continue;
+        std::vector<side> lines;
+        for (const figure& line : star.lines)
+            lines.push_back(line.front());
+        EXPECT_THAT(strays_from_the_lines(lines, burns, on_the_line), IsEmpty());
+    }
+
+    // A slit 0.02 wide in a plate, with a crowd of copies at each end of it: its two sides, which
+    // lie on each other, each meet a line of their own there, and both are cut.
+    start("action_new_file");
+    draw_part({polygon_of(
+        {{0, 0}, {100, 0}, {100, 50}, {50.02, 50}, {50.02, 30}, {50, 30}, {50, 50}, {0, 50}})});
+    for (const auto& [corner, first_angle] :
+         {std::pair(point{50, 50}, 100.0), std::pair(point{50, 30}, 190.0)}) {
+        for (int i = 0; i < 20; ++i) {
+            const pasted_star one = lines_from_one_point(1, corner, first_angle + 4 * i, 100);
+            draw_part({one.lines[0], one.copies[0]});
+        }
+    }
+    produce();
+    EXPECT_THAT(status_line().toStdString(),
+                testing::StartsWith("mode cam 40 objects lie on others and are passed over; "));
+}
+
+// The distance from the point to the line between the two points.
+double gap_to_line(point p, const std::vector<point>& ends) {
+    const point along = ends[1] - ends[0];
+    const double t = std::clamp(dot(p - ends[0], along) / dot(along, along), 0.0, 1.0);
+    return distance(p, ends[0] + along * t);
+}
+
+// The right side of a box drawn again, which lies on the side but not the other way round, listed
+// after the box or before it.
+TEST_F(Promise, OfObjectsThatLieOnEachOtherTheSameIsCutInAnyOrder) {
+    const part box{rectangle_of({0, 0}, {100, 50})};
+    const auto line = [](point from, point to) { return figure{{type_line, {from, to}}}; };
+    std::mt19937 random(7);
+    const shop_drawing side_again{box, box, {line({100.0468, 0.0237}, {100.0109, 50.0234})}};
+    for (const order way : {order::as_listed, order::reversed}) {
+        EXPECT_THAT(faults_of(side_again, way, random, false), IsEmpty()) << static_cast<int>(way);
+        EXPECT_EQ(status_line(), "mode cam 1 object lies on another and is passed over");
+    }
+
+    // Random copies of opposite sides of a plate, whose ends lie near the tolerance of the sides:
+    // each copy lies on its side, and the side on the copy or not.
+    const part plate{rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)};
+    const auto is_near = [](double gap) { return std::abs(gap - 0.05) < 1e-4; };
+    for (int drawing = 0; drawing < 40; ++drawing) {
+        SCOPED_TRACE(drawing);
+        shop_drawing copies{plate, plate, {}};
+        const int first = random() % 2;
+        for (const int which : {first, first + 2}) {
+            if (random() % 3 == 0 && !copies.again.empty())
+                continue;
+            const std::vector<point> ends = plate[0][which].points;
+            for (;;) {
+                std::vector<point> copy;
+                for (const point end : ends)
+                    copy.push_back(end + polar(std::uniform_real_distribution(0.03, 0.07)(random),
+                                               std::uniform_real_distribution(0.0, 360.0)(random)));
+                const double copy_off =
+                    std::max(gap_to_line(copy[0], ends), gap_to_line(copy[1], ends));
+                const double side_off =
+                    std::max(gap_to_line(ends[0], copy), gap_to_line(ends[1], copy));
+                if (copy_off < 0.05 && !is_near(copy_off) && !is_near(side_off)) {
+                    copies.again.push_back(line(copy[0], copy[1]));
+                    break;
+                }
+            }
+        }
+        const QString told = "mode cam " + passed_over(copies.again);
+        for (const order way :
+             {order::as_listed, order::reversed, order::shuffled, order::shuffled}) {
+            EXPECT_THAT(faults_of(copies, way, random, false), IsEmpty()) << static_cast<int>(way);
+            EXPECT_EQ(status_line(), told) << static_cast<int>(way);
+        }
+    }
+}
+
 // ---- Random outlines ----
 
 class outline_maker {
