@@ -203,9 +203,10 @@ int stroke_under(int end, const std::vector<stroke>& strokes, const stroke_edges
 
 // An end that lies on another stroke and was joined to ends farther away than tolerance::meeting
 // is either a corner drawn past or a tee. Decided at that corner, it may meet only the end of that
-// stroke which it lies before, and only where no other such end lies within tolerance::corner_gap
-// of that one, as the ends of a hatch do: the partners of find_junctions(), none where there is no
-// such end.
+// stroke which it lies before, the nearest of such ends. Where another end lies on the stroke
+// within tolerance::corner_gap of that end, and its own stroke runs on to others, as the lines of a
+// hatch do, which of them turns the corner is not clear, and none does. Returns the partners of
+// find_junctions(), none where there is no such end.
 std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
                                     const std::vector<int>& junctions) {
     std::vector<std::vector<int>> ends_at(junctions.size());
@@ -247,14 +248,38 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
     if (lying_before.empty())
         return {};
 
+    // Another end lies on the stroke near that end, and its own stroke runs on to others.
+    const auto is_unclear = [&](int corner, int first) {
+        const point p = position_of(corner, strokes);
+        bool is_found = false;
+        all.index.for_each_near_while({p, p}, tolerance::corner_gap, [&](int index) {
+            const int other = all.owners[index];
+            for (const int end : {2 * other, 2 * other + 1}) {
+                const int far_end = opposite(end);
+                is_found =
+                    is_found || (other != stroke_of(first) && other != stroke_of(corner) &&
+                                 distance(position_of(end, strokes), p) <= tolerance::corner_gap &&
+                                 stroke_under(end, strokes, all) == stroke_of(corner) &&
+                                 (ends_at[junctions[far_end]].size() > 1 ||
+                                  stroke_under(far_end, strokes, all) != no_stroke));
+            }
+            return !is_found;
+        });
+        return is_found;
+    };
     std::vector<int> partners(junctions.size(), any_end);
     for (auto& [corner, ends] : lying_before) {
         std::sort(ends.begin(), ends.end());
         for (const auto& [apart, end] : ends)
             partners[end] = no_end;
-        if (corner != no_end && (ends.size() == 1 || ends[1].first > tolerance::corner_gap))
-            partners[ends.front().second] = corner;
+        if (const int first = ends.front().second; corner != no_end && !is_unclear(corner, first))
+            partners[first] = corner;
     }
+    // Nor may an end on another stroke that met none meet one that the others leave free.
+    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
+        if (ends_at[junctions[end]].size() == 1 && !strokes[stroke_of(end)].is_ring &&
+            stroke_under(end, strokes, all) != no_stroke)
+            partners[end] = no_end;
     return partners;
 }
 

@@ -812,6 +812,8 @@ std::map<std::string, lines_on_lines> ends_on_other_objects() {
         hatch.push_back(line({0.1081 + 0.14142 * k, 0}, {4, 3.8919 - 0.14142 * k}));
     // The lines of the hatch, then the two sides, which meet.
     const QString hatch_remark = "contours 1, 2, 3, 4, 5, 6, 7, 8 open, cut on the line";
+    // Of two lines, the second 0.98 from the ends of the sides, the first could turn the corners.
+    const std::vector<side> two_lines{hatch[0], hatch[1], hatch[2], line({0.98, 0}, {4, 4 - 0.98})};
     return {
         {"two lines meeting a third in a tee",
          {tee(1, {}), "contours 1, 2, 3 open, cut on the line"}},
@@ -823,6 +825,8 @@ std::map<std::string, lines_on_lines> ends_on_other_objects() {
         {"a line ending on an arc near its end",
          {{arc, line({0, -5}, {0, 10})}, "contours 1, 2 open, cut on the line"}},
         {"a hatch whose lines end on the sides of a corner", {hatch, hatch_remark}},
+        {"a hatch of two lines whose ends lie just within a millimetre of the sides' ends",
+         {two_lines, "contours 1, 2, 3 open, cut on the line"}},
     };
 }
 
@@ -875,6 +879,7 @@ struct outline_of_lines {
     std::vector<side> beside; // each cut on its line where it is drawn
     double gap = 0;           // that the status line names, or none
     point gap_at;
+    figure closed_as = {}; // as it is cut where it closes, the lines beside cutting into it
 };
 
 std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
@@ -886,6 +891,13 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
     closed_at_one[3] = line({100, 50}, {0, 50});
     const std::vector<side> tee{line({205, 6}, {205, -1}), line({210, 5}, {205, 5}),
                                 line({210, 0}, {205, 0})};
+    std::vector<side> plate_past{line({0, 0}, {100.3, 0}), line({100, 0}, {100, 50.3}),
+                                 line({100, 50}, {-0.3, 50}), line({0, 50}, {0, -0.3})};
+    // Its tip, 0.1 wide, lies on the plate's lowest side so far from a corner.
+    const auto v = [&](double from_corner) {
+        const double x = 100 - from_corner;
+        return std::vector<side>{line({x, 0}, {95, -10}), line({x - 0.1, 0}, {103, -10})};
+    };
     // The right side stops at this height: the gap is 10% of the length at 22.645.
     const auto open_right = [&](double height) {
         return std::vector<side>{line({0, 50}, {0, -0.3}), line({0, 0}, {100.3, 0}),
@@ -899,11 +911,19 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
          {open_right(22.7), {}, 27.3, {100, 36.35}}},
         {"corners drawn past and a gap just over a tenth of the length",
          {open_right(22.6), {}, 0, {}}},
+        {"corners drawn past, and a V ending on a side 0.5 from a corner",
+         {plate_past, v(0.5), 0, {}, rectangle_of({0, 0}, {100, 50})}},
+        {"two sides, a line 0.1081 from their ends and another 1.02 from them",
+         {{line({4, 4}, {4, 0}), line({4, 0}, {0, 0}), line({0.1081, 0}, {4, 3.8919})},
+          {line({1.02, 0}, {4, 2.98})},
+          0,
+          {},
+          polygon_of({{0.1081, 0}, {4, 0}, {4, 3.8919}})}},
     };
 }
 
-// Where the gap is named, the hole inside the outline is cut as an outline; otherwise every line
-// of the outline is open on its own.
+// Where the gap is named, the hole inside the outline is cut as an outline. Where the corner that a
+// line beside ends near is not clear, the outline is open there.
 TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
     std::mt19937 random(7);
     const figure hole = circle_of({50, 25}, 10);
@@ -912,7 +932,7 @@ TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
         for (const auto& [way, degrees, saved] :
              {std::tuple(order::as_listed, 0.0, false), std::tuple(order::reversed, 0.0, false),
               std::tuple(order::shuffled, 0.0, true), std::tuple(order::shuffled, 90.0, true),
-              std::tuple(order::reversed, 90.0, true)}) {
+              std::tuple(order::reversed, 90.0, true), std::tuple(order::shuffled, 37.0, false)}) {
             const point shift = degrees == 0 ? point{} : point{2345.678, -1234.567};
             // The hole, the outline and the lines beside it, each with its place in the drawing.
             std::vector<std::pair<side, size_t>> objects;
@@ -943,11 +963,15 @@ TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
             const std::vector<int> beside_rows(rows.begin() + drawing.outline.size(), rows.end());
             // The contours are numbered as they are found.
             const QString program = produce();
-            // Without a gap, each line of the outline is open on its own, as those beside it are.
-            std::vector<int> open_rows = drawing.gap > 0 ? beside_rows : rows;
+            // Where the outline neither closes nor is open at a gap, each of its lines is open on
+            // its own, as those beside it are.
+            const bool is_closed = !drawing.closed_as.empty();
+            std::vector<int> open_rows = drawing.gap > 0 || is_closed ? beside_rows : rows;
             QStringList notes;
             if (!open_rows.empty())
-                notes.append(contours_of(open_rows) + " open, cut on the line");
+                notes.append(
+                    contours_of(open_rows) + " open, cut on the line" +
+                    (is_closed ? ", cutting into " + contours_of({rows.front()}) : QString()));
             if (drawing.gap > 0) {
                 const point at = rotated(drawing.gap_at, degrees) + shift;
                 notes.append(contours_of({outline_rows.front()}) +
@@ -958,9 +982,13 @@ TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
                              contours_of(hole_rows) + " inside it is cut as an outline");
                 open_rows.push_back(outline_rows.front());
             }
-            EXPECT_THAT(faults_in_cutting(figures, hole_rows, static_cast<int>(open_rows.size()),
-                                          notes.join("; ")),
-                        IsEmpty())
+            const part plate = placed({drawing.closed_as, hole}, degrees, shift);
+            EXPECT_THAT(
+                is_closed ? faults_in_cutting(plate, {rows.front(), hole_rows.front()},
+                                              static_cast<int>(open_rows.size()), notes.join("; "))
+                          : faults_in_cutting(figures, hole_rows,
+                                              static_cast<int>(open_rows.size()), notes.join("; ")),
+                IsEmpty())
                 << static_cast<int>(way) << degrees;
             std::vector<burn> burns_beside;
             for (const burn& cut : read_burns(program))
