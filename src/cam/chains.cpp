@@ -248,7 +248,8 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
     if (lying_before.empty())
         return {};
 
-    // Another end lies on the stroke near that end, and its own stroke runs on to others.
+    // Whether another end lies on the corner's stroke within tolerance::corner_gap of the corner,
+    // and its own stroke runs on from its far end to others.
     const auto is_unclear = [&](int corner, int first) {
         const point p = position_of(corner, strokes);
         bool is_found = false;
@@ -275,7 +276,8 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
         if (const int first = ends.front().second; corner != no_end && !is_unclear(corner, first))
             partners[first] = corner;
     }
-    // Nor may an end on another stroke that met none meet one that the others leave free.
+    // An end on another stroke that met none meets none either where those held apart leave one
+    // free.
     for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
         if (ends_at[junctions[end]].size() == 1 && !strokes[stroke_of(end)].is_ring &&
             stroke_under(end, strokes, all) != no_stroke)

@@ -891,8 +891,8 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
     closed_at_one[3] = line({100, 50}, {0, 50});
     const std::vector<side> tee{line({205, 6}, {205, -1}), line({210, 5}, {205, 5}),
                                 line({210, 0}, {205, 0})};
-    std::vector<side> plate_past{line({0, 0}, {100.3, 0}), line({100, 0}, {100, 50.3}),
-                                 line({100, 50}, {-0.3, 50}), line({0, 50}, {0, -0.3})};
+    const std::vector<side> plate_past{line({0, 0}, {100.3, 0}), line({100, 0}, {100, 50.3}),
+                                       line({100, 50}, {-0.3, 50}), line({0, 50}, {0, -0.3})};
     // Its tip, 0.1 wide, lies on the plate's lowest side so far from a corner.
     const auto v = [&](double from_corner) {
         const double x = 100 - from_corner;
@@ -922,8 +922,8 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
     };
 }
 
-// Where the gap is named, the hole inside the outline is cut as an outline. Where the corner that a
-// line beside ends near is not clear, the outline is open there.
+// Where the gap is named, the hole inside the outline is cut as an outline. The lines beside it are
+// cut where they are drawn.
 TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
     std::mt19937 random(7);
     const figure hole = circle_of({50, 25}, 10);
@@ -982,9 +982,9 @@ TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
                              contours_of(hole_rows) + " inside it is cut as an outline");
                 open_rows.push_back(outline_rows.front());
             }
-            const part plate = placed({drawing.closed_as, hole}, degrees, shift);
+            const part closed = placed({drawing.closed_as, hole}, degrees, shift);
             EXPECT_THAT(
-                is_closed ? faults_in_cutting(plate, {rows.front(), hole_rows.front()},
+                is_closed ? faults_in_cutting(closed, {rows.front(), hole_rows.front()},
                                               static_cast<int>(open_rows.size()), notes.join("; "))
                           : faults_in_cutting(figures, hole_rows,
                                               static_cast<int>(open_rows.size()), notes.join("; ")),
