@@ -31,16 +31,22 @@ void plates(int rows) {
     }
 }
 
-// As drawn by hand: each side stops 0.3 short of the next corner.
-void plates_with_corners_apart(int rows) {
+// The end of each side moved on along it by so much, or back where that is less than 0.
+void plates_with_ends_moved(int rows, double along) {
     plates(rows);
     for (const cad_object row : committed_rows()) {
         if (row.type() == type_line) {
             const segment side = row.as_segment();
-            row.set_end_point(side.end - unit(side.end - side.start).value() * 0.3);
+            row.set_end_point(side.end + unit(side.end - side.start).value() * along);
         }
     }
 }
+
+// As drawn by hand: each side stops 0.3 short of the next corner,
+void plates_with_corners_apart(int rows) { plates_with_ends_moved(rows, -0.3); }
+
+// or runs 0.3 past it, where the next side starts on it.
+void plates_with_corners_drawn_past(int rows) { plates_with_ends_moved(rows, 0.3); }
 
 void plates_in_a_sheet(int rows) {
     plates(rows - 5);
@@ -126,6 +132,8 @@ void cam_run_of(benchmark::State& state, void (*draw)(int rows),
 BENCHMARK_CAPTURE(cam_run_of, plates, plates)->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, plates_in_a_sheet, plates_in_a_sheet)->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, plates_with_corners_apart, plates_with_corners_apart)
+    ->Apply(as_ratio);
+BENCHMARK_CAPTURE(cam_run_of, plates_with_corners_drawn_past, plates_with_corners_drawn_past)
     ->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, one_wavy_contour, one_wavy_contour)->Apply(as_ratio);
 BENCHMARK_CAPTURE(cam_run_of, tees, tees, is_cut_on_its_lines)->Apply(as_ratio);

@@ -2,12 +2,11 @@
 
 #include "geometry/tolerances.h"
 
+#include <map>
 #include <tuple>
 
 namespace ravelin {
 namespace {
-
-constexpr int no_end = -1;
 
 // Of the strokes that leave one junction, no more than these are weighed against each other.
 constexpr size_t most_choices = 16;
@@ -184,69 +183,121 @@ std::vector<int> entries_around(int lowest_stroke, const std::vector<int>& links
     return follow(links[free_end] == no_end ? free_end : start, links);
 }
 
-// Whether the end lies on another stroke, but not at either end of it.
-bool is_on_another_stroke(int end, const std::vector<stroke>& strokes, const stroke_edges& all) {
+// The stroke that the end lies on, but not at either end of it; no_stroke if none.
+constexpr int no_stroke = -1;
+
+int stroke_under(int end, const std::vector<stroke>& strokes, const stroke_edges& all) {
     const point p = position_of(end, strokes);
-    bool is_on_one = false;
+    int under = no_stroke;
     all.index.for_each_near_while({p, p}, tolerance::meeting, [&](int index) {
         const int other = all.owners[index];
         const stroke& shape = strokes[other];
-        is_on_one = other != stroke_of(end) &&
-                    distance(all.index.edges()[index], p) <= tolerance::meeting &&
-                    (shape.is_ring || shape.distance_to_ends(p) > tolerance::meeting);
-        return !is_on_one;
+        if (other != stroke_of(end) &&
+            distance(all.index.edges()[index], p) <= tolerance::meeting &&
+            (shape.is_ring || shape.distance_to_ends(p) > tolerance::meeting))
+            under = other;
+        return under == no_stroke;
     });
-    return is_on_one;
+    return under;
 }
 
-// The ends outside every loop that lie on another stroke and were joined to an end farther away
-// than tolerance::meeting, as at a tee; none where there is no such end.
-std::vector<bool> tees_left_open(const std::vector<stroke>& strokes,
-                                 const std::vector<int>& junctions,
-                                 const std::vector<int>& loop_links) {
-    std::vector<int> open_ends;
-    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
-        if (loop_links[end] == no_end && !strokes[stroke_of(end)].is_ring)
-            open_ends.push_back(end);
-    if (open_ends.empty())
-        return {};
-
+// An end that lies on another stroke and was joined to ends farther away than tolerance::meeting
+// is either a corner drawn past or a tee. Decided at that corner, it may meet only the end of that
+// stroke which it lies before, the nearest of such ends. Where another end lies on the stroke
+// within tolerance::corner_gap of that end, and its own stroke runs on to others, as the lines of a
+// hatch do, which of them turns the corner is not clear, and none does. Returns the partners of
+// find_junctions(), none where there is no such end.
+std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
+                                    const std::vector<int>& junctions) {
     std::vector<std::vector<int>> ends_at(junctions.size());
     for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
         ends_at[junctions[end]].push_back(end);
     const auto is_joined_from_afar = [&](int end) {
         const std::vector<int>& together = ends_at[junctions[end]];
-        return together.size() > 1 && std::all_of(together.begin(), together.end(), [&](int other) {
+        return !strokes[stroke_of(end)].is_ring && together.size() > 1 &&
+               std::all_of(together.begin(), together.end(), [&](int other) {
                    return other == end ||
                           distance(position_of(end, strokes), position_of(other, strokes)) >
                               tolerance::meeting;
                });
     };
     std::vector<int> candidates;
-    std::copy_if(open_ends.begin(), open_ends.end(), std::back_inserter(candidates),
-                 is_joined_from_afar);
+    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
+        if (is_joined_from_afar(end))
+            candidates.push_back(end);
     if (candidates.empty())
         return {};
 
+    // Of each end of a stroke, the ends that lie on the stroke nearer to it than to its other end.
     const stroke_edges all = index_edges(strokes);
-    std::vector<bool> tees(junctions.size());
-    for (const int end : candidates)
-        tees[end] = is_on_another_stroke(end, strokes, all);
-    return std::find(tees.begin(), tees.end(), true) != tees.end() ? tees : std::vector<bool>();
+    std::map<int, std::vector<std::pair<double, int>>> lying_before;
+    for (const int end : candidates) {
+        const int under = stroke_under(end, strokes, all);
+        if (under == no_stroke)
+            continue;
+        const point p = position_of(end, strokes);
+        if (strokes[under].is_ring) {
+            lying_before[no_end].emplace_back(0, end);
+            continue;
+        }
+        const int nearer = distance(p, strokes[under].start()) <= distance(p, strokes[under].end())
+                               ? 2 * under
+                               : 2 * under + 1;
+        lying_before[nearer].emplace_back(distance(p, position_of(nearer, strokes)), end);
+    }
+    if (lying_before.empty())
+        return {};
+
+    // Whether another end lies on the corner's stroke within tolerance::corner_gap of the corner,
+    // and its own stroke runs on from its far end to others.
+    const auto is_unclear = [&](int corner, int first) {
+        const point p = position_of(corner, strokes);
+        bool is_found = false;
+        all.index.for_each_near_while({p, p}, tolerance::corner_gap, [&](int index) {
+            const int other = all.owners[index];
+            for (const int end : {2 * other, 2 * other + 1}) {
+                const int far_end = opposite(end);
+                is_found =
+                    is_found || (other != stroke_of(first) && other != stroke_of(corner) &&
+                                 distance(position_of(end, strokes), p) <= tolerance::corner_gap &&
+                                 stroke_under(end, strokes, all) == stroke_of(corner) &&
+                                 (ends_at[junctions[far_end]].size() > 1 ||
+                                  stroke_under(far_end, strokes, all) != no_stroke));
+            }
+            return !is_found;
+        });
+        return is_found;
+    };
+    std::vector<int> partners(junctions.size(), any_end);
+    for (auto& [corner, ends] : lying_before) {
+        std::sort(ends.begin(), ends.end());
+        for (const auto& [apart, end] : ends)
+            partners[end] = no_end;
+        if (const int first = ends.front().second; corner != no_end && !is_unclear(corner, first))
+            partners[first] = corner;
+    }
+    // An end on another stroke that met none meets none either where those held apart leave one
+    // free.
+    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
+        if (ends_at[junctions[end]].size() == 1 && !strokes[stroke_of(end)].is_ring &&
+            stroke_under(end, strokes, all) != no_stroke)
+            partners[end] = no_end;
+    return partners;
 }
 
-} // namespace
+// Whether the open chain's ends are nearer than gap_to_length of its length.
+bool looks_closed(const chain& open, const std::vector<stroke>& strokes) {
+    double length = 0;
+    for (const int entry : open.entries)
+        length += strokes[stroke_of(entry)].length;
+    const double gap = distance(position_of(open.entries.front(), strokes),
+                                position_of(opposite(open.entries.back()), strokes));
+    return gap < gap_to_length * length;
+}
 
-std::vector<chain> find_chains(const std::vector<stroke>& strokes) {
-    std::vector<int> junctions = find_junctions(strokes);
-    std::vector<int> loop_links = loop_finder(strokes, junctions).run();
-    // An end on another stroke is cut where it is drawn, unless joining it closes a loop: that is
-    // a corner drawn past.
-    if (const std::vector<bool> tees = tees_left_open(strokes, junctions, loop_links);
-        !tees.empty()) {
-        junctions = find_junctions(strokes, tees);
-        loop_links = loop_finder(strokes, junctions).run();
-    }
+std::vector<chain> chains_through(const std::vector<stroke>& strokes,
+                                  const std::vector<int>& junctions) {
+    const std::vector<int> loop_links = loop_finder(strokes, junctions).run();
     std::vector<int> links = loop_links;
     link_open_ends(links, junctions);
 
@@ -259,6 +310,40 @@ std::vector<chain> find_chains(const std::vector<stroke>& strokes) {
         for (const int entry : chains.back().entries)
             is_taken[stroke_of(entry)] = true;
     }
+    return chains;
+}
+
+// A corner drawn past closes an outline, or leaves it open at a gap that the status line names.
+// Elsewhere, as at a tee, the end is cut where it is drawn: its partner is taken away. Returns
+// whether one was.
+bool keep_tees_apart(std::vector<int>& partners, const std::vector<chain>& chains,
+                     const std::vector<stroke>& strokes, const std::vector<int>& junctions) {
+    std::vector<bool> is_tee_chain(strokes.size());
+    for (const chain& each : chains)
+        if (!each.is_closed && !looks_closed(each, strokes))
+            for (const int entry : each.entries)
+                is_tee_chain[stroke_of(entry)] = true;
+    bool is_changed = false;
+    for (int end = 0; end < static_cast<int>(partners.size()); ++end) {
+        if (partners[end] >= 0 && is_tee_chain[stroke_of(end)] &&
+            junctions[end] == junctions[partners[end]]) {
+            partners[end] = no_end;
+            is_changed = true;
+        }
+    }
+    return is_changed;
+}
+
+} // namespace
+
+std::vector<chain> find_chains(const std::vector<stroke>& strokes) {
+    std::vector<int> junctions = find_junctions(strokes);
+    std::vector<int> partners = corners_drawn_past(strokes, junctions);
+    if (!partners.empty())
+        junctions = find_junctions(strokes, partners);
+    std::vector<chain> chains = chains_through(strokes, junctions);
+    if (!partners.empty() && keep_tees_apart(partners, chains, strokes, junctions))
+        chains = chains_through(strokes, find_junctions(strokes, partners));
     std::stable_partition(chains.begin(), chains.end(),
                           [](const chain& each) { return each.entries.size() == 1; });
     return chains;

@@ -19,8 +19,8 @@ point whole_millimetres(point p) { return {std::trunc(p.x), std::trunc(p.y)}; }
 
 class junction_finder {
 public:
-    junction_finder(const std::vector<stroke>& strokes, const std::vector<bool>& tees)
-        : strokes_(strokes), tees_(tees), parent_(2 * strokes.size()),
+    junction_finder(const std::vector<stroke>& strokes, const std::vector<int>& partners)
+        : strokes_(strokes), partners_(partners), parent_(2 * strokes.size()),
           is_free_(parent_.size(), true) {
         std::iota(parent_.begin(), parent_.end(), 0);
     }
@@ -33,13 +33,9 @@ public:
             else
                 ends.push_back(end);
         }
-        std::vector<int> places = join_coincident(ends);
+        const std::vector<int> places = join_coincident(ends);
         join_nearest(places, tolerance::meeting,
                      [&](int end, int other) { return may_meet_by_distance(end, other); });
-        if (!tees_.empty())
-            places.erase(
-                std::remove_if(places.begin(), places.end(), [&](int end) { return tees_[end]; }),
-                places.end());
         join_nearest(free_among(places), coarse_cell_diagonal,
                      [&](int end, int other) { return may_meet_in_cell(end, other); });
         // At a hand-drawn corner, a stray line may have been snapped to the other end.
@@ -86,9 +82,17 @@ private:
                apart < distance(at(end), at(opposite(end))) * 0.9;
     }
 
+    bool are_partners(int end, int other) const {
+        const auto takes = [&](int one, int another) {
+            return partners_[one] == any_end || partners_[one] == another;
+        };
+        return partners_.empty() || (takes(end, other) && takes(other, end));
+    }
+
     // No stroke closes on itself this way.
     bool may_meet_in_cell(int end, int other) {
-        return whole_millimetres(at(end)) == whole_millimetres(at(other)) &&
+        return are_partners(end, other) &&
+               whole_millimetres(at(end)) == whole_millimetres(at(other)) &&
                junction(other) != junction(opposite(end)) &&
                junction(end) != junction(opposite(other));
     }
@@ -168,7 +172,7 @@ private:
                 const double apart = distance(at(end), at(other));
                 const bool may_close =
                     other != opposite(end) || strokes_[stroke_of(end)].length > 2 * apart;
-                if (end < other && apart <= limit && may_close)
+                if (end < other && apart <= limit && may_close && are_partners(end, other))
                     pairs.emplace_back(apart, end, other);
             });
         }
@@ -179,15 +183,16 @@ private:
     }
 
     const std::vector<stroke>& strokes_;
-    const std::vector<bool>& tees_;
+    const std::vector<int>& partners_;
     std::vector<int> parent_; // a forest, with one tree for each junction
     std::vector<bool> is_free_;
 };
 
 } // namespace
 
-std::vector<int> find_junctions(const std::vector<stroke>& strokes, const std::vector<bool>& tees) {
-    return junction_finder(strokes, tees).run();
+std::vector<int> find_junctions(const std::vector<stroke>& strokes,
+                                const std::vector<int>& partners) {
+    return junction_finder(strokes, partners).run();
 }
 
 } // namespace ravelin

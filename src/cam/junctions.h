@@ -14,12 +14,16 @@ inline point position_of(int end, const std::vector<stroke>& strokes) {
     return is_start(end) ? strokes[stroke_of(end)].start() : strokes[stroke_of(end)].end();
 }
 
+// No end, or any end.
+constexpr int no_end = -1;
+constexpr int any_end = -2;
+
 // For each end its junction: the number of one of the ends that meet there. An end meets the
 // nearest other within tolerance::meeting. Ends still free then meet when the whole millimetres of
 // their coordinates are the same. Ends that are still free meet the nearest free end within
-// tolerance::corner_gap, the nearest pairs first. A ring meets only itself. The ends marked as
-// tees, if any, meet by distance alone.
+// tolerance::corner_gap, the nearest pairs first. A ring meets only itself. Where partners are
+// given, each end meets by these last rules only its partner, if that is not any_end.
 std::vector<int> find_junctions(const std::vector<stroke>& strokes,
-                                const std::vector<bool>& tees = {});
+                                const std::vector<int>& partners = {});
 
 } // namespace ravelin

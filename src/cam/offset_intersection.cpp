@@ -1,5 +1,6 @@
 #include "cam/offset_intersection.h"
 
+#include "cam/chains.h"
 #include "cam/lead_in.h"
 #include "cam/mitres.h"
 #include "cam/point_in_polygon.h"
@@ -148,10 +149,6 @@ void append_lead_in(const edge& line, cam_object source) {
         row.set_contour_ccw(false);
     }
 }
-
-// A gap between the ends of an open contour that is shorter than this share of its length looks
-// like one that was meant to be closed.
-constexpr double gap_to_length = 0.1;
 
 // "contour 3", or "contours 3, 4".
 QString contours_text(const std::set<int>& numbers) {

@@ -967,6 +967,15 @@ std::map<std::string, lines_on_lines> ends_on_other_objects() {
     };
     const double sweep = 95;
     const side arc{type_arc, {{10, 0}, polar(10, sweep / 2), polar(10, sweep)}};
+    // Lines 0.1 apart at 45 degrees, the ends of each 0.14142 from those of the next, and those of
+    // the first 0.1081 from the ends of the sides.
+    std::vector<side> hatch{line({4, 4}, {4, 0}), line({4, 0}, {0, 0})};
+    for (int k = 0; k < 7; ++k)
+        hatch.push_back(line({0.1081 + 0.14142 * k, 0}, {4, 3.8919 - 0.14142 * k}));
+    // The lines of the hatch, then the two sides, which meet.
+    const QString hatch_remark = "contours 1, 2, 3, 4, 5, 6, 7, 8 open, cut on the line";
+    // Of two lines, the second 0.98 from the ends of the sides, the first could turn the corners.
+    const std::vector<side> two_lines{hatch[0], hatch[1], hatch[2], line({0.98, 0}, {4, 4 - 0.98})};
     return {
         {"two lines meeting a third in a tee",
          {tee(1, {}), "contours 1, 2, 3 open, cut on the line"}},
@@ -977,26 +986,36 @@ std::map<std::string, lines_on_lines> ends_on_other_objects() {
           "contours 1, 2 open, cut on the line"}},
         {"a line ending on an arc near its end",
          {{arc, line({0, -5}, {0, 10})}, "contours 1, 2 open, cut on the line"}},
+        {"a hatch whose lines end on the sides of a corner", {hatch, hatch_remark}},
+        {"a hatch of two lines whose ends lie just within a millimetre of the sides' ends",
+         {two_lines, "contours 1, 2, 3 open, cut on the line"}},
     };
 }
 
 TEST_F(Promise, EndsOnOtherObjectsAreCutWhereTheyAreDrawn) {
+    std::mt19937 random(6);
     for (const auto& [name, drawing] : ends_on_other_objects()) {
         SCOPED_TRACE(name);
-        for (const bool is_turned_round : {false, true}) {
+        for (const order way : {order::as_listed, order::reversed, order::shuffled}) {
             std::vector<side> lines = drawing.lines;
-            if (is_turned_round) {
+            if (way == order::reversed) {
                 lines = placed({lines}, 30, {2345.678, -1234.567})[0];
                 std::reverse(lines.begin(), lines.end());
                 std::for_each(lines.begin(), lines.end(), turn_round);
             }
+            if (way == order::shuffled) {
+                std::shuffle(lines.begin(), lines.end(), random);
+                for (side& shape : lines)
+                    if (random() % 2 == 0)
+                        turn_round(shape);
+            }
             start("action_new_file");
             for (const side& shape : lines)
                 draw_part({{shape}});
-            if (is_turned_round)
+            if (way == order::reversed)
                 save_and_open();
             EXPECT_THAT(strays_from_the_lines(lines, read_burns(produce()), on_the_line), IsEmpty())
-                << is_turned_round;
+                << static_cast<int>(way);
             EXPECT_EQ(status_line(), "mode cam " + drawing.remark);
         }
     }
@@ -1128,6 +1147,147 @@ TEST_F(Promise, OfObjectsThatLieOnEachOtherTheSameIsCutInAnyOrder) {
              {order::as_listed, order::reversed, order::shuffled, order::shuffled}) {
             EXPECT_THAT(faults_of(copies, way, random, false), IsEmpty()) << static_cast<int>(way);
             EXPECT_EQ(status_line(), told) << static_cast<int>(way);
+        }
+    }
+}
+
+// ---- Corners drawn past ----
+
+// "contour 3", or "contours 2, 5", of the contours of the rows.
+QString contours_of(const std::vector<int>& rows) {
+    std::vector<int> numbers;
+    for (const int row : rows)
+        numbers.push_back(cad_object(row).contour_id());
+    std::sort(numbers.begin(), numbers.end());
+    QStringList each;
+    for (const int number : numbers)
+        each.append(QString::number(number));
+    return QString("contour") + (each.size() > 1 ? "s " : " ") + each.join(", ");
+}
+
+// An outline of lines around a hole, and other lines beside it, each drawn as a line of its own.
+struct outline_of_lines {
+    std::vector<side> outline;
+    std::vector<side> beside; // each cut on its line where it is drawn
+    double gap = 0;           // that the status line names, or none
+    point gap_at;
+    figure closed_as = {}; // as it is cut where it closes, the lines beside cutting into it
+};
+
+std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
+    const auto line = [](point from, point to) { return side{type_line, {from, to}}; };
+    // Each side runs 0.3 past a corner, and the next starts on it; the corner at (100, 0) is open.
+    const std::vector<side> past{line({0, 50}, {0, -0.3}), line({0, 0}, {98.5, 0}),
+                                 line({100, 0}, {100, 50.3}), line({100, 50}, {-0.3, 50})};
+    std::vector<side> closed_at_one = past;
+    closed_at_one[3] = line({100, 50}, {0, 50});
+    const std::vector<side> tee{line({205, 6}, {205, -1}), line({210, 5}, {205, 5}),
+                                line({210, 0}, {205, 0})};
+    const std::vector<side> plate_past{line({0, 0}, {100.3, 0}), line({100, 0}, {100, 50.3}),
+                                       line({100, 50}, {-0.3, 50}), line({0, 50}, {0, -0.3})};
+    // Its tip, 0.1 wide, lies on the plate's lowest side so far from a corner.
+    const auto v = [&](double from_corner) {
+        const double x = 100 - from_corner;
+        return std::vector<side>{line({x, 0}, {95, -10}), line({x - 0.1, 0}, {103, -10})};
+    };
+    // The right side stops at this height: the gap is 10% of the length at 22.645.
+    const auto open_right = [&](double height) {
+        return std::vector<side>{line({0, 50}, {0, -0.3}), line({0, 0}, {100.3, 0}),
+                                 line({100, 0}, {100, height}), line({100, 50}, {-0.3, 50})};
+    };
+    return {
+        {"corners drawn past and one open", {past, {}, 1.5, {99.25, 0}}},
+        {"corners drawn past, one drawn closed and one open", {closed_at_one, {}, 1.5, {99.25, 0}}},
+        {"corners drawn past and one open, beside a tee", {past, tee, 1.5, {99.25, 0}}},
+        {"corners drawn past and a gap just under a tenth of the length",
+         {open_right(22.7), {}, 27.3, {100, 36.35}}},
+        {"corners drawn past and a gap just over a tenth of the length",
+         {open_right(22.6), {}, 0, {}}},
+        {"corners drawn past, and a V ending on a side 0.5 from a corner",
+         {plate_past, v(0.5), 0, {}, rectangle_of({0, 0}, {100, 50})}},
+        {"two sides, a line 0.1081 from their ends and another 1.02 from them",
+         {{line({4, 4}, {4, 0}), line({4, 0}, {0, 0}), line({0.1081, 0}, {4, 3.8919})},
+          {line({1.02, 0}, {4, 2.98})},
+          0,
+          {},
+          polygon_of({{0.1081, 0}, {4, 0}, {4, 3.8919}})}},
+    };
+}
+
+// Where the gap is named, the hole inside the outline is cut as an outline. The lines beside it are
+// cut where they are drawn.
+TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
+    std::mt19937 random(7);
+    const figure hole = circle_of({50, 25}, 10);
+    for (const auto& [name, drawing] : outlines_with_corners_drawn_past()) {
+        SCOPED_TRACE(name);
+        for (const auto& [way, degrees, saved] :
+             {std::tuple(order::as_listed, 0.0, false), std::tuple(order::reversed, 0.0, false),
+              std::tuple(order::shuffled, 0.0, true), std::tuple(order::shuffled, 90.0, true),
+              std::tuple(order::reversed, 90.0, true), std::tuple(order::shuffled, 37.0, false)}) {
+            const point shift = degrees == 0 ? point{} : point{2345.678, -1234.567};
+            // The hole, the outline and the lines beside it, each with its place in the drawing.
+            std::vector<std::pair<side, size_t>> objects;
+            for (const std::vector<side>* lines : {&drawing.outline, &drawing.beside})
+                for (const side& shape : *lines)
+                    objects.emplace_back(placed({{shape}}, degrees, shift)[0][0], objects.size());
+            if (way == order::reversed)
+                std::reverse(objects.begin(), objects.end());
+            if (way == order::shuffled)
+                std::shuffle(objects.begin(), objects.end(), random);
+            start("action_new_file");
+            const part figures = placed({hole}, degrees, shift);
+            const std::vector<int> hole_rows = draw_part(figures);
+            std::vector<int> rows(objects.size());
+            std::vector<side> lines_beside;
+            for (auto& [shape, index] : objects) {
+                if (way == order::reversed || (way == order::shuffled && random() % 2 == 0))
+                    turn_round(shape);
+                rows[index] = draw_part({{shape}}).front();
+                if (index >= drawing.outline.size())
+                    lines_beside.push_back(shape);
+            }
+            if (saved)
+                save_and_open();
+
+            const std::vector<int> outline_rows(rows.begin(),
+                                                rows.begin() + drawing.outline.size());
+            const std::vector<int> beside_rows(rows.begin() + drawing.outline.size(), rows.end());
+            // The contours are numbered as they are found.
+            const QString program = produce();
+            // Where the outline neither closes nor is open at a gap, each of its lines is open on
+            // its own, as those beside it are.
+            const bool is_closed = !drawing.closed_as.empty();
+            std::vector<int> open_rows = drawing.gap > 0 || is_closed ? beside_rows : rows;
+            QStringList notes;
+            if (!open_rows.empty())
+                notes.append(
+                    contours_of(open_rows) + " open, cut on the line" +
+                    (is_closed ? ", cutting into " + contours_of({rows.front()}) : QString()));
+            if (drawing.gap > 0) {
+                const point at = rotated(drawing.gap_at, degrees) + shift;
+                notes.append(contours_of({outline_rows.front()}) +
+                             QString(" open, cut on the line, with a gap %1 wide at %2, so ")
+                                 .arg(drawing.gap)
+                                 .arg(place_text(saved ? kept_by_file(at) : at)) +
+                             contours_of(hole_rows) + " inside it is cut as an outline");
+                open_rows.push_back(outline_rows.front());
+            }
+            const part closed = placed({drawing.closed_as, hole}, degrees, shift);
+            EXPECT_THAT(
+                is_closed ? faults_in_cutting(closed, {rows.front(), hole_rows.front()},
+                                              static_cast<int>(open_rows.size()), notes.join("; "))
+                          : faults_in_cutting(figures, hole_rows,
+                                              static_cast<int>(open_rows.size()), notes.join("; ")),
+                IsEmpty())
+                << static_cast<int>(way) << degrees;
+            std::vector<burn> burns_beside;
+            for (const burn& cut : read_burns(program))
+                if (std::any_of(beside_rows.begin(), beside_rows.end(), [&](int row) {
+                        return cad_object(row).contour_id() == cut.contour;
+                    }))
+                    burns_beside.push_back(cut);
+            EXPECT_THAT(strays_from_the_lines(lines_beside, burns_beside, on_the_line), IsEmpty());
         }
     }
 }
