@@ -27,6 +27,11 @@ constexpr int middle_steps = 64;
 // In degrees: walls that turn the outline round by this much between them run side by side.
 constexpr double side_by_side = 179;
 
+// The tool fits beside an edge where every edge keeps its radius from it, but for the noise of a
+// distance. The path is made of the pieces where it fits, and what it passes by is measured by
+// the same reach: a part that the tool misses by more is named.
+double fitting_reach(double radius) { return radius - tolerance::distance_noise; }
+
 // Only a scribble that crosses itself all over leaves more.
 constexpr size_t most_slices_per_piece = 20;
 
@@ -105,7 +110,7 @@ std::vector<slice> clear_slices(const raw_offset& raw, const edge_index& outline
         for (size_t i = 1; i < cuts.size(); ++i) {
             const edge shape = raw.shapes[piece].part(cuts[i - 1], cuts[i]);
             if (shape.length() > tolerance::distance_noise &&
-                outline.is_clear(shape.point_at(off_centre), radius - tolerance::distance_noise))
+                outline.is_clear(shape.point_at(off_centre), fitting_reach(radius)))
                 slices.push_back({piece, cuts[i - 1], cuts[i], shape});
         }
         if (slices.size() > most_slices_per_piece * raw.shapes.size())
@@ -190,20 +195,38 @@ std::vector<path_piece> with_corners_marked(const std::vector<slice>& loop, cons
     return path;
 }
 
+// Whether the tool beside edge `own` of the outline, centred there, finds no room for itself. The
+// edges that meet `own` do not count: where the tool runs into them, it rolls round the corner they
+// make with it.
+bool has_no_room(const edge_index& outline, size_t own, point centre, double radius) {
+    const size_t count = outline.edges().size();
+    const double reach = fitting_reach(radius);
+    bool crowded = false;
+    outline.for_each_near_while(box{centre, centre}, reach, [&](int index) {
+        const auto other = static_cast<size_t>(index);
+        crowded = other != (own + 1) % count && (other + 1) % count != own &&
+                  distance(outline.edges()[other], centre) < reach;
+        return !crowded;
+    });
+    return crowded;
+}
+
 // How far the tool on the path on either side stays from the edges at most, measured inside each
-// edge, in a few places along an arc, and only where the tool does not fit beside them. Where it
-// fits to a hair, rounding may have dropped the pieces of the path there.
+// edge, in a few places along an arc, and only where the tool does not fit beside them. The
+// stretch runs on from edge `first` of the outline.
 template <class Uncut>
-double most_left_of(const std::vector<edge>& stretch, const edge_index& outline, double radius,
-                    Uncut uncut) {
+double most_left_of(const std::vector<edge>& stretch, size_t first, const edge_index& outline,
+                    double radius, Uncut uncut) {
+    const size_t count = outline.edges().size();
     double most = 0;
-    for (const edge& piece : stretch) {
+    for (size_t i = 0; i < stretch.size(); ++i) {
+        const edge& piece = stretch[i];
         const int steps = piece.is_arc() ? arc_steps : 1;
         for (int step = 0; step < steps; ++step) {
             const point p = piece.point_at((step + 0.5) / steps);
             if (const double left = uncut(p);
                 left > most &&
-                !outline.is_clear(beside(piece, p, radius), radius - tolerance::tight_fit))
+                has_no_room(outline, (first + i) % count, beside(piece, p, radius), radius))
                 most = left;
         }
     }
@@ -367,7 +390,8 @@ void mark_narrow_parts(std::vector<path_piece>& path, const std::vector<slice>& 
             return uncut(p) > 0 && pip(outline, p) != pip(*path_loop, p);
         };
         if (turn_along(stretch, into, out_of, uncut) >= side_by_side &&
-            most_left_of(stretch, outline, radius, uncut) > tolerance::touching)
+            most_left_of(stretch, (before + 1) % edges, outline, radius, uncut) >
+                tolerance::touching)
             path[(i + 1) % count].passes_by =
                 between_the_walls(stretch, outline, radius, uncut, is_left);
     }

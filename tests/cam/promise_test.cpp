@@ -702,6 +702,63 @@ TEST_F(Promise, ANarrowPartThatBendsIsNamedAtAPlaceInsideIt) {
     }
 }
 
+// A plate 100 x 60 with a notch 10 deep in the middle of its top side, and in its bottom side a
+// slot that narrows from 1.8 to 1.0 and a V of 3 degrees, whose walls close in: a corner, not
+// named.
+figure plate_with_a_notch(double width) {
+    const double v = 20 * std::tan(to_radians(1.5));
+    const double left = 50 - width / 2;
+    const double right = 50 + width / 2;
+    return polygon_of({{0, 0},
+                       {19.1, 0},
+                       {19.5, 20},
+                       {20.5, 20},
+                       {20.9, 0},
+                       {80 - v, 0},
+                       {80, 20},
+                       {80 + v, 0},
+                       {100, 0},
+                       {100, 60},
+                       {right, 60},
+                       {right, 50},
+                       {left, 50},
+                       {left, 60},
+                       {0, 60}});
+}
+
+// The tool fits a notch as wide as itself but for the noise of a distance, 1e-7; any narrower
+// notch is named. Beside the plate, a horn whose edges cross at its tip has a bay that the tool
+// misses by 0.0003 only against the edges that meet it there: a corner, not named.
+TEST_F(Promise, ANotchThatTheToolFitsIsCutAndANarrowerOneIsNamed) {
+    const figure horn = polygon_of({{40, -30, 180}, {50, -30, -180}, {42, -30, -186}});
+    std::mt19937 random(7);
+    for (const double width : {2.0, 2 - 0.5e-7, 2 - 2e-7, 2 - 1e-6, 1.9999, 1.998, 1.995, 1.994}) {
+        for (const auto& [degrees, shift] :
+             {std::pair(0.0, point{}), std::pair(37.0, point{2345.678, -1234.567})}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", turned " << degrees);
+            const part figures = placed({plate_with_a_notch(width), horn}, degrees, shift);
+            start("action_new_file");
+            const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+            EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
+            // The tool reaches the bottom of the notch only if the path goes into it.
+            const point bottom = rotated({50, 50}, degrees) + shift;
+            double nearest = HUGE_VAL;
+            for (const burn& cut : read_burns(file_text("gcode_preview.txt")))
+                for (const point p : cut.points)
+                    nearest = std::min(nearest, distance(p, bottom));
+            if (width > 2 - 1e-7) {
+                EXPECT_LT(nearest, 1.01);
+                EXPECT_EQ(status_line().trimmed(), "mode cam");
+            } else {
+                EXPECT_GT(nearest, 9);
+                EXPECT_TRUE(tell_the_same(
+                    status_line().trimmed(),
+                    narrow_parts_told({figures, {{0, {{50, 55}}}}}, rows, degrees, shift)));
+            }
+        }
+    }
+}
+
 // ---- Objects beside the parts ----
 
 // Drawn after the figures, each of its own: what the status line says of them, with %1 for a place
