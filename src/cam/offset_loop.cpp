@@ -195,17 +195,18 @@ std::vector<path_piece> with_corners_marked(const std::vector<slice>& loop, cons
     return path;
 }
 
-// Whether the tool beside edge `own` of the outline, centred there, finds no room for itself. The
-// edges that meet `own` do not count: where the tool runs into them, it rolls round the corner they
-// make with it.
+// Whether the tool beside edge `own` of the outline, centred there, finds no room for itself. An
+// edge that meets `own` and comes no nearer than tolerance::tight_fit within the tool makes a
+// corner with it, such as the tip of a horn whose edges cross, which the tool rolls round.
 bool has_no_room(const edge_index& outline, size_t own, point centre, double radius) {
     const size_t count = outline.edges().size();
     const double reach = fitting_reach(radius);
     bool crowded = false;
     outline.for_each_near_while(box{centre, centre}, reach, [&](int index) {
         const auto other = static_cast<size_t>(index);
-        crowded = other != (own + 1) % count && (other + 1) % count != own &&
-                  distance(outline.edges()[other], centre) < reach;
+        const bool meets_own = other == (own + 1) % count || (other + 1) % count == own;
+        const double apart = distance(outline.edges()[other], centre);
+        crowded = apart < (meets_own ? radius - tolerance::tight_fit : reach);
         return !crowded;
     });
     return crowded;

@@ -759,6 +759,26 @@ TEST_F(Promise, ANotchThatTheToolFitsIsCutAndANarrowerOneIsNamed) {
     }
 }
 
+// The bay at the tip of a horn whose edges cross is a round part of the outline. The tool that
+// fits it by a hair leaves only its corners with the edges that meet it; one a hair wider is
+// named.
+TEST_F(Promise, ABayIsNamedOnlyWhereItIsNarrowerThanTheTool) {
+    const part horn{polygon_of({{0, 0, 180}, {10, 0, -180}, {2, 0, -186}})};
+    const double bay = 1 / std::sin(to_radians(93)); // the radius through (0, 0) and (2, 0)
+    for (const double diameter : {2 * bay - 1e-6, 2 * bay + 1e-6}) {
+        SCOPED_TRACE(diameter);
+        use_tool(diameter);
+        start("action_new_file");
+        const std::vector<int> rows = draw_part(horn);
+        EXPECT_THAT(faults_in_cutting(horn, rows), IsEmpty());
+        if (diameter < 2 * bay)
+            EXPECT_EQ(status_line().trimmed(), "mode cam");
+        else
+            EXPECT_THAT(status_line(),
+                        says("a part narrower than the tool is left uncut at (1, -"));
+    }
+}
+
 // ---- Objects beside the parts ----
 
 // Drawn after the figures, each of its own: what the status line says of them, with %1 for a place

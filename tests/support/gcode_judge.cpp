@@ -400,8 +400,9 @@ constexpr double named_reach = 0.011;
 // What the tool, on the path, leaves of the scrap between the path and the figure's edge.
 geometry uncut_part(const outline& figure, const std::vector<point>& points, double radius) {
     const geometry within_path = own(GEOSMakeValid_r(geos(), area_within(points).get()));
-    const geometry between =
-        own(GEOSSymDifference_r(geos(), figure.area.shape().get(), within_path.get()));
+    // An outline whose edges cross at a tip is no valid area as drawn.
+    const geometry area = own(GEOSMakeValid_r(geos(), figure.area.shape().get()));
+    const geometry between = own(GEOSSymDifference_r(geos(), area.get(), within_path.get()));
     return own(
         GEOSDifference_r(geos(), between.get(), within_reach_of(polyline(points), radius).get()));
 }
