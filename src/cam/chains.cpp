@@ -201,17 +201,12 @@ int stroke_under(int end, const std::vector<stroke>& strokes, const stroke_edges
     return under;
 }
 
-// An end that lies on another stroke and was joined to ends farther away than tolerance::meeting
-// is either a corner drawn past or a tee. Decided at that corner, it may meet only the end of that
-// stroke which it lies before, the nearest of such ends. Where another end lies on the stroke
-// within tolerance::corner_gap of that end, and its own stroke runs on to others, as the lines of a
-// hatch do, which of them turns the corner is not clear, and none does. Returns the partners of
-// find_junctions(), none where there is no such end.
-std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
-                                    const std::vector<int>& junctions) {
-    std::vector<std::vector<int>> ends_at(junctions.size());
-    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
-        ends_at[junctions[end]].push_back(end);
+using ends_by_junction = std::vector<std::vector<int>>;
+
+// The ends not on a ring that were joined only to ends farther away than tolerance::meeting.
+std::vector<int> joined_from_afar(const std::vector<stroke>& strokes,
+                                  const std::vector<int>& junctions,
+                                  const ends_by_junction& ends_at) {
     const auto is_joined_from_afar = [&](int end) {
         const std::vector<int>& together = ends_at[junctions[end]];
         return !strokes[stroke_of(end)].is_ring && together.size() > 1 &&
@@ -225,11 +220,14 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
     for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
         if (is_joined_from_afar(end))
             candidates.push_back(end);
-    if (candidates.empty())
-        return {};
+    return candidates;
+}
 
-    // Of each end of a stroke, the ends that lie on the stroke nearer to it than to its other end.
-    const stroke_edges all = index_edges(strokes);
+// Of each end of a stroke, those of the ends that lie on the stroke nearer to it than to its other
+// end, with how far from it; those on a ring under no_end.
+std::map<int, std::vector<std::pair<double, int>>>
+ends_lying_before(const std::vector<int>& candidates, const std::vector<stroke>& strokes,
+                  const stroke_edges& all) {
     std::map<int, std::vector<std::pair<double, int>>> lying_before;
     for (const int end : candidates) {
         const int under = stroke_under(end, strokes, all);
@@ -245,35 +243,58 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
                                : 2 * under + 1;
         lying_before[nearer].emplace_back(distance(p, position_of(nearer, strokes)), end);
     }
+    return lying_before;
+}
+
+// Whether an end other than `first` lies on the corner's stroke within tolerance::corner_gap of
+// the corner, and its own stroke runs on from its far end to others.
+bool is_unclear(int corner, int first, const std::vector<stroke>& strokes,
+                const std::vector<int>& junctions, const ends_by_junction& ends_at,
+                const stroke_edges& all) {
+    const point p = position_of(corner, strokes);
+    bool is_found = false;
+    all.index.for_each_near_while({p, p}, tolerance::corner_gap, [&](int index) {
+        const int other = all.owners[index];
+        for (const int end : {2 * other, 2 * other + 1}) {
+            const int far_end = opposite(end);
+            is_found =
+                is_found || (other != stroke_of(first) && other != stroke_of(corner) &&
+                             distance(position_of(end, strokes), p) <= tolerance::corner_gap &&
+                             stroke_under(end, strokes, all) == stroke_of(corner) &&
+                             (ends_at[junctions[far_end]].size() > 1 ||
+                              stroke_under(far_end, strokes, all) != no_stroke));
+        }
+        return !is_found;
+    });
+    return is_found;
+}
+
+// An end that lies on another stroke and was joined to ends farther away than tolerance::meeting
+// is either a corner drawn past or a tee. Decided at that corner, it may meet only the end of that
+// stroke which it lies before, the nearest of such ends. Where another end lies on the stroke
+// within tolerance::corner_gap of that end, and its own stroke runs on to others, as the lines of a
+// hatch do, which of them turns the corner is not clear, and none does. Returns the partners of
+// find_junctions(), none where there is no such end.
+std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
+                                    const std::vector<int>& junctions) {
+    ends_by_junction ends_at(junctions.size());
+    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
+        ends_at[junctions[end]].push_back(end);
+    const std::vector<int> candidates = joined_from_afar(strokes, junctions, ends_at);
+    if (candidates.empty())
+        return {};
+    const stroke_edges all = index_edges(strokes);
+    auto lying_before = ends_lying_before(candidates, strokes, all);
     if (lying_before.empty())
         return {};
 
-    // Whether another end lies on the corner's stroke within tolerance::corner_gap of the corner,
-    // and its own stroke runs on from its far end to others.
-    const auto is_unclear = [&](int corner, int first) {
-        const point p = position_of(corner, strokes);
-        bool is_found = false;
-        all.index.for_each_near_while({p, p}, tolerance::corner_gap, [&](int index) {
-            const int other = all.owners[index];
-            for (const int end : {2 * other, 2 * other + 1}) {
-                const int far_end = opposite(end);
-                is_found =
-                    is_found || (other != stroke_of(first) && other != stroke_of(corner) &&
-                                 distance(position_of(end, strokes), p) <= tolerance::corner_gap &&
-                                 stroke_under(end, strokes, all) == stroke_of(corner) &&
-                                 (ends_at[junctions[far_end]].size() > 1 ||
-                                  stroke_under(far_end, strokes, all) != no_stroke));
-            }
-            return !is_found;
-        });
-        return is_found;
-    };
     std::vector<int> partners(junctions.size(), any_end);
     for (auto& [corner, ends] : lying_before) {
         std::sort(ends.begin(), ends.end());
-        for (const auto& [apart, end] : ends)
-            partners[end] = no_end;
-        if (const int first = ends.front().second; corner != no_end && !is_unclear(corner, first))
+        for (const auto& entry : ends)
+            partners[entry.second] = no_end;
+        if (const int first = ends.front().second;
+            corner != no_end && !is_unclear(corner, first, strokes, junctions, ends_at, all))
             partners[first] = corner;
     }
     // An end on another stroke that met none meets none either where those held apart leave one

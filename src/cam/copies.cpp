@@ -127,7 +127,7 @@ private:
         const auto stands_for_all = [&](int shape) {
             return lain_on_by_[shape].size() + 1 == members.size() &&
                    std::all_of(lain_on_by_[shape].begin(), lain_on_by_[shape].end(),
-                               [&](int other) { return meets_as_it_does(other, shape); });
+                               [&](int copy) { return meets_as_it_does(copy, shape); });
         };
         // Lengths that differ only in the last digit of the G-code are the same, and so are
         // places. Strokes that are the same to that digit are placed as the one of the lowest row,
@@ -142,11 +142,13 @@ private:
                               grid_place(middle_of(shape)), i);
         };
         std::vector<std::pair<decltype(rank(0)), int>> ranked;
+        ranked.reserve(members.size());
         for (const int i : members)
             ranked.emplace_back(rank(i), i);
         std::sort(ranked.begin(), ranked.end());
         std::vector<bool> is_kept(strokes_.size());
-        for (const auto& [key, i] : ranked) {
+        for (const auto& entry : ranked) {
+            const int i = entry.second;
             is_copy[i] = std::any_of(lies_on_[i].begin(), lies_on_[i].end(), [&](int other) {
                 return is_kept[other] && meets_as_it_does(i, other);
             });
@@ -243,15 +245,14 @@ private:
         const stroke& under = strokes_[other];
         if (under.is_ring)
             return true;
-        for (const point end : {strokes_[copy].start(), strokes_[copy].end()}) {
+        const std::initializer_list<point> ends{strokes_[copy].start(), strokes_[copy].end()};
+        return std::all_of(ends.begin(), ends.end(), [&](point end) {
             const point corner = distance(end, under.start()) < distance(end, under.end())
                                      ? under.start()
                                      : under.end();
             const double apart = distance(end, corner);
-            if (apart <= tolerance::meeting && meets_a_third(copy, other, end, corner, apart))
-                return false;
-        }
-        return true;
+            return apart > tolerance::meeting || !meets_a_third(copy, other, end, corner, apart);
+        });
     }
 
     // Whether a stroke of its own ends nearer the end than the corner of the other, that far

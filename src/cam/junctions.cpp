@@ -83,8 +83,8 @@ private:
     }
 
     bool are_partners(int end, int other) const {
-        const auto takes = [&](int one, int another) {
-            return partners_[one] == any_end || partners_[one] == another;
+        const auto takes = [&](int end_a, int end_b) {
+            return partners_[end_a] == any_end || partners_[end_a] == end_b;
         };
         return partners_.empty() || (takes(end, other) && takes(other, end));
     }

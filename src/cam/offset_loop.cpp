@@ -383,9 +383,9 @@ void mark_narrow_parts(std::vector<path_piece>& path, const std::vector<slice>& 
         };
         const auto is_left = [&](point p) {
             if (!path_loop) {
-                std::vector<edge> shapes;
-                for (const slice& piece : loop)
-                    shapes.push_back(piece.shape);
+                std::vector<edge> shapes(loop.size());
+                std::transform(loop.begin(), loop.end(), shapes.begin(),
+                               [](const slice& piece) { return piece.shape; });
                 path_loop.emplace(std::move(shapes));
             }
             return uncut(p) > 0 && pip(outline, p) != pip(*path_loop, p);
