@@ -1,6 +1,5 @@
 #include "cam/auto_offset.h"
 
-#include "geometry/tolerances.h"
 #include "model/numbers.h"
 
 namespace ravelin {
@@ -38,14 +37,6 @@ offset_result offset_to_the_right(const edge_index& outline, double radius) {
     return result;
 }
 
-// On the grid of the G-code's last digit, so that no noise of the arithmetic shows.
-point to_resolution(point p) {
-    const auto snapped = [](double value) {
-        return std::round(value / tolerance::resolution) * tolerance::resolution + 0.0;
-    };
-    return {snapped(p.x), snapped(p.y)};
-}
-
 // Where the path passes by parts of the outline that the tool does not fit into, from left to
 // right, so that the order of the drawing does not change the note. Empty where there are none.
 QString narrow_parts_remark(const std::vector<path_piece>& path) {
@@ -57,7 +48,7 @@ QString narrow_parts_remark(const std::vector<path_piece>& path) {
               [](point a, point b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
     QStringList texts;
     for (const point p : places)
-        texts.append(point_text(to_resolution(p)));
+        texts.append(point_text(p));
     if (texts.isEmpty())
         return {};
     if (texts.size() == 1)
