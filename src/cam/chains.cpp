@@ -2,7 +2,7 @@
 
 #include "geometry/tolerances.h"
 
-#include <map>
+#include <optional>
 #include <tuple>
 
 namespace ravelin {
@@ -183,137 +183,179 @@ std::vector<int> entries_around(int lowest_stroke, const std::vector<int>& links
     return follow(links[free_end] == no_end ? free_end : start, links);
 }
 
-// The stroke that the end lies on, but not at either end of it; no_stroke if none.
+// ---- Corners drawn past ----
+
 constexpr int no_stroke = -1;
 
-int stroke_under(int end, const std::vector<stroke>& strokes, const stroke_edges& all) {
-    const point p = position_of(end, strokes);
-    int under = no_stroke;
-    all.index.for_each_near_while({p, p}, tolerance::meeting, [&](int index) {
-        const int other = all.owners[index];
-        const stroke& shape = strokes[other];
-        if (other != stroke_of(end) &&
-            distance(all.index.edges()[index], p) <= tolerance::meeting &&
-            (shape.is_ring || shape.distance_to_ends(p) > tolerance::meeting))
-            under = other;
-        return under == no_stroke;
-    });
-    return under;
+// Where an end lies on another stroke, away from that stroke's own ends.
+struct lying_place {
+    int stroke = no_stroke;
+    int corner = no_end;  // the end of that stroke which it lies nearer to; none on a ring
+    double to_corner = 0; // how far from that end
+};
+
+// The place of each end, found once, when it is first asked for.
+class end_places {
+public:
+    explicit end_places(const std::vector<stroke>& strokes)
+        : strokes_(strokes), all_(index_edges(strokes)), places_(2 * strokes.size()) {}
+
+    const lying_place& operator[](int end) {
+        std::optional<lying_place>& place = places_[end];
+        if (!place)
+            place = find(end);
+        return *place;
+    }
+
+    // Calls visit(end) for the ends of every stroke that may come within reach of p, for as long
+    // as visit returns true.
+    template <class Visit>
+    void for_each_end_near(point p, double reach, Visit visit) const {
+        all_.index.for_each_near_while({p, p}, reach, [&](int index) {
+            const int other = all_.owners[index];
+            return visit(2 * other) && visit(2 * other + 1);
+        });
+    }
+
+private:
+    lying_place find(int end) const {
+        const point p = position_of(end, strokes_);
+        int under = no_stroke;
+        all_.index.for_each_near_while({p, p}, tolerance::meeting, [&](int index) {
+            const int other = all_.owners[index];
+            const stroke& shape = strokes_[other];
+            if (other != stroke_of(end) &&
+                distance(all_.index.edges()[index], p) <= tolerance::meeting &&
+                (shape.is_ring || shape.distance_to_ends(p) > tolerance::meeting))
+                under = other;
+            return under == no_stroke;
+        });
+        if (under == no_stroke || strokes_[under].is_ring)
+            return {under};
+        const stroke& shape = strokes_[under];
+        const int nearer =
+            distance(p, shape.start()) <= distance(p, shape.end()) ? 2 * under : 2 * under + 1;
+        return {under, nearer, distance(p, position_of(nearer, strokes_))};
+    }
+
+    const std::vector<stroke>& strokes_;
+    const stroke_edges all_;
+    std::vector<std::optional<lying_place>> places_;
+};
+
+// A place within tolerance::corner_gap of an end of the stroke: before a corner drawn past.
+bool is_before_a_corner(const lying_place& place) {
+    return place.corner != no_end && place.to_corner <= tolerance::corner_gap;
 }
 
 using ends_by_junction = std::vector<std::vector<int>>;
 
-// The ends not on a ring that were joined only to ends farther away than tolerance::meeting.
-std::vector<int> joined_from_afar(const std::vector<stroke>& strokes,
-                                  const std::vector<int>& junctions,
-                                  const ends_by_junction& ends_at) {
-    const auto is_joined_from_afar = [&](int end) {
+// How the first finding joined an end that no other end met within tolerance::meeting.
+enum class reach { met_none, met_from_afar };
+
+// The ends not on a ring that no other end met within tolerance::meeting, with how they were
+// joined: to nothing, or by the whole millimetre or as a corner drawn by hand.
+std::vector<std::pair<int, reach>> unsettled_ends(const std::vector<stroke>& strokes,
+                                                  const std::vector<int>& junctions,
+                                                  const ends_by_junction& ends_at) {
+    std::vector<std::pair<int, reach>> unsettled;
+    for (int end = 0; end < static_cast<int>(junctions.size()); ++end) {
         const std::vector<int>& together = ends_at[junctions[end]];
-        return !strokes[stroke_of(end)].is_ring && together.size() > 1 &&
-               std::all_of(together.begin(), together.end(), [&](int other) {
-                   return other == end ||
-                          distance(position_of(end, strokes), position_of(other, strokes)) >
-                              tolerance::meeting;
-               });
-    };
-    std::vector<int> candidates;
-    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
-        if (is_joined_from_afar(end))
-            candidates.push_back(end);
-    return candidates;
-}
-
-// Of each end of a stroke, those of the ends that lie on the stroke nearer to it than to its other
-// end, with how far from it; those on a ring under no_end.
-std::map<int, std::vector<std::pair<double, int>>>
-ends_lying_before(const std::vector<int>& candidates, const std::vector<stroke>& strokes,
-                  const stroke_edges& all) {
-    std::map<int, std::vector<std::pair<double, int>>> lying_before;
-    for (const int end : candidates) {
-        const int under = stroke_under(end, strokes, all);
-        if (under == no_stroke)
-            continue;
-        const point p = position_of(end, strokes);
-        if (strokes[under].is_ring) {
-            lying_before[no_end].emplace_back(0, end);
-            continue;
-        }
-        const int nearer = distance(p, strokes[under].start()) <= distance(p, strokes[under].end())
-                               ? 2 * under
-                               : 2 * under + 1;
-        lying_before[nearer].emplace_back(distance(p, position_of(nearer, strokes)), end);
+        const bool is_met = std::any_of(together.begin(), together.end(), [&](int other) {
+            return other != end && distance(position_of(end, strokes),
+                                            position_of(other, strokes)) <= tolerance::meeting;
+        });
+        if (!strokes[stroke_of(end)].is_ring && !is_met)
+            unsettled.emplace_back(end,
+                                   together.size() > 1 ? reach::met_from_afar : reach::met_none);
     }
-    return lying_before;
+    return unsettled;
 }
 
-// Whether an end other than `first` lies on the corner's stroke within tolerance::corner_gap of
-// the corner, and its own stroke runs on from its far end to others.
-bool is_unclear(int corner, int first, const std::vector<stroke>& strokes,
-                const std::vector<int>& junctions, const ends_by_junction& ends_at,
-                const stroke_edges& all) {
-    const point p = position_of(corner, strokes);
+// An end that lies on a stroke with ends, nearer to the corner than to the stroke's other end.
+struct approach {
+    int corner;
+    double distance;
+    int end;
+
+    bool operator<(const approach& other) const {
+        return std::tie(corner, distance, end) < std::tie(other.corner, other.distance, other.end);
+    }
+};
+
+// Whether another stroke runs beside the one that comes nearest to the corner, as the lines of a
+// hatch do, so that either could turn it: one of its ends lies before the corner within
+// tolerance::corner_gap, and the other before the same corner as the far end of the nearest.
+bool has_rival(const approach& nearest, const std::vector<stroke>& strokes, end_places& places) {
+    const lying_place& far_place = places[opposite(nearest.end)];
+    if (!is_before_a_corner(far_place))
+        return false;
+    const auto runs_beside = [&](int end) {
+        const int other = stroke_of(end);
+        if (other == stroke_of(nearest.end) || other == stroke_of(nearest.corner))
+            return false;
+        const lying_place& place = places[end];
+        const lying_place& far = places[opposite(end)];
+        return place.corner == nearest.corner && is_before_a_corner(place) &&
+               is_before_a_corner(far) && far.corner == far_place.corner;
+    };
     bool is_found = false;
-    all.index.for_each_near_while({p, p}, tolerance::corner_gap, [&](int index) {
-        const int other = all.owners[index];
-        for (const int end : {2 * other, 2 * other + 1}) {
-            const int far_end = opposite(end);
-            is_found =
-                is_found || (other != stroke_of(first) && other != stroke_of(corner) &&
-                             distance(position_of(end, strokes), p) <= tolerance::corner_gap &&
-                             stroke_under(end, strokes, all) == stroke_of(corner) &&
-                             (ends_at[junctions[far_end]].size() > 1 ||
-                              stroke_under(far_end, strokes, all) != no_stroke));
-        }
-        return !is_found;
-    });
+    places.for_each_end_near(position_of(nearest.corner, strokes), tolerance::corner_gap,
+                             [&](int end) {
+                                 is_found = runs_beside(end);
+                                 return !is_found;
+                             });
     return is_found;
 }
 
-// An end that lies on another stroke and was joined to ends farther away than tolerance::meeting
-// is either a corner drawn past or a tee. Decided at that corner, it may meet only the end of that
-// stroke which it lies before, the nearest of such ends. Where another end lies on the stroke
-// within tolerance::corner_gap of that end, and its own stroke runs on to others, as the lines of a
-// hatch do, which of them turns the corner is not clear, and none does. Returns the partners of
-// find_junctions(), none where there is no such end.
+// An end that lies on another stroke, and that no end met within tolerance::meeting, is a corner
+// drawn past or a tee. It meets nothing by the rules that reach farther, but for a corner that it
+// may turn: one it was joined to from afar, or one it lies before. Each corner is decided from
+// what lies there: of the ends lying before it, the nearest may turn it, unless a stroke runs
+// beside its own. Returns the partners of find_junctions(), none where there is nothing to decide.
 std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
                                     const std::vector<int>& junctions) {
     ends_by_junction ends_at(junctions.size());
     for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
         ends_at[junctions[end]].push_back(end);
-    const std::vector<int> candidates = joined_from_afar(strokes, junctions, ends_at);
-    if (candidates.empty())
+    const std::vector<std::pair<int, reach>> unsettled =
+        unsettled_ends(strokes, junctions, ends_at);
+    if (unsettled.empty())
         return {};
-    const stroke_edges all = index_edges(strokes);
-    auto lying_before = ends_lying_before(candidates, strokes, all);
-    if (lying_before.empty())
+    end_places places(strokes);
+    std::vector<int> partners(junctions.size(), any_end);
+    std::vector<approach> approaches;
+    bool is_held_from_afar = false;
+    for (const auto& [end, how] : unsettled) {
+        const lying_place& place = places[end];
+        if (place.stroke == no_stroke)
+            continue;
+        partners[end] = no_end;
+        is_held_from_afar = is_held_from_afar || how == reach::met_from_afar;
+        if (place.corner != no_end && (how == reach::met_from_afar || is_before_a_corner(place)))
+            approaches.push_back({place.corner, place.to_corner, end});
+    }
+    if (!is_held_from_afar && approaches.empty())
         return {};
 
-    std::vector<int> partners(junctions.size(), any_end);
-    for (auto& [corner, ends] : lying_before) {
-        std::sort(ends.begin(), ends.end());
-        for (const auto& entry : ends)
-            partners[entry.second] = no_end;
-        if (const int first = ends.front().second;
-            corner != no_end && !is_unclear(corner, first, strokes, junctions, ends_at, all))
-            partners[first] = corner;
+    std::sort(approaches.begin(), approaches.end());
+    for (auto nearest = approaches.begin(); nearest != approaches.end();) {
+        if (!has_rival(*nearest, strokes, places))
+            partners[nearest->end] = nearest->corner;
+        nearest = std::find_if(nearest, approaches.end(), [&](const approach& next) {
+            return next.corner != nearest->corner;
+        });
     }
-    // An end on another stroke that met none meets none either where those held apart leave one
-    // free.
-    for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
-        if (ends_at[junctions[end]].size() == 1 && !strokes[stroke_of(end)].is_ring &&
-            stroke_under(end, strokes, all) != no_stroke)
-            partners[end] = no_end;
     return partners;
 }
 
-// Whether the open chain's ends are nearer than gap_to_length of its length.
+// Whether the open chain looks as if it was meant to be closed.
 bool looks_closed(const chain& open, const std::vector<stroke>& strokes) {
     double length = 0;
     for (const int entry : open.entries)
         length += strokes[stroke_of(entry)].length;
-    const double gap = distance(position_of(open.entries.front(), strokes),
-                                position_of(opposite(open.entries.back()), strokes));
-    return gap < gap_to_length * length;
+    return looks_closed(position_of(opposite(open.entries.back()), strokes),
+                        position_of(open.entries.front(), strokes), length);
 }
 
 std::vector<chain> chains_through(const std::vector<stroke>& strokes,
@@ -346,8 +388,10 @@ bool keep_tees_apart(std::vector<int>& partners, const std::vector<chain>& chain
                 is_tee_chain[stroke_of(entry)] = true;
     bool is_changed = false;
     for (int end = 0; end < static_cast<int>(partners.size()); ++end) {
-        if (partners[end] >= 0 && is_tee_chain[stroke_of(end)] &&
-            junctions[end] == junctions[partners[end]]) {
+        const int corner = partners[end];
+        const bool turns_corner =
+            corner != no_end && corner != any_end && junctions[end] == junctions[corner];
+        if (turns_corner && is_tee_chain[stroke_of(end)]) {
             partners[end] = no_end;
             is_changed = true;
         }

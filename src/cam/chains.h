@@ -14,13 +14,18 @@ struct chain {
 // one that was meant to be closed.
 inline constexpr double gap_to_length = 0.1;
 
+// Whether an open chain of that length, from one end to the other, looks meant to be closed.
+inline bool looks_closed(point from, point to, double length) {
+    return distance(from, to) < gap_to_length * length;
+}
+
 // Every stroke is in exactly one chain. An end that lies on another stroke, as at a tee, meets no
-// end farther away than tolerance::meeting, except the nearer end of that stroke where that is a
-// corner drawn past: where no other line that runs on ends on that stroke near it, and the chain
-// that they join is closed or its gap is shorter than gap_to_length of it. The chains of one stroke
-// come first, then the others, each kind in the order of their lowest strokes. A loop begins with
-// its lowest stroke. A chain runs the way its lowest stroke does, except that an open one begins
-// there if it can.
+// end farther away than tolerance::meeting, but for a corner drawn past: the nearer end of that
+// stroke, where no end lies before that end nearer than this one, no stroke runs beside this one
+// from that end to the same corner at its far end, and the chain that they join is closed or looks
+// closed. The chains of one stroke come first, then the others, each kind in the order of their
+// lowest strokes. A loop begins with its lowest stroke. A chain runs the way its lowest stroke
+// does, except that an open one begins there if it can.
 std::vector<chain> find_chains(const std::vector<stroke>& strokes);
 
 } // namespace ravelin

@@ -44,6 +44,7 @@ public:
                    may_meet_in_cell(end, other);
         });
         join_nearest_pairs(free_among(places), tolerance::corner_gap);
+        join_partners_within(places, tolerance::corner_gap);
 
         for (int end = 0; end < static_cast<int>(parent_.size()); ++end)
             parent_[end] = junction(end);
@@ -180,6 +181,20 @@ private:
         for (const auto& [apart, end, other] : pairs)
             if (is_free_[end] && is_free_[other])
                 join(end, other);
+    }
+
+    // Joins each free end to its partner within the limit, whatever has met the partner already.
+    void join_partners_within(const std::vector<int>& ends, double limit) {
+        if (partners_.empty())
+            return;
+        for (const int end : free_among(ends)) {
+            const int partner = partners_[end];
+            if (partner != no_end && partner != any_end &&
+                distance(at(end), at(partner)) <= limit &&
+                junction(partner) != junction(opposite(end)) &&
+                junction(end) != junction(opposite(partner)))
+                join(end, partner);
+        }
     }
 
     const std::vector<stroke>& strokes_;

@@ -22,7 +22,8 @@ constexpr int any_end = -2;
 // nearest other within tolerance::meeting. Ends still free then meet when the whole millimetres of
 // their coordinates are the same. Ends that are still free meet the nearest free end within
 // tolerance::corner_gap, the nearest pairs first. A ring meets only itself. Where partners are
-// given, each end meets by these last rules only its partner, if that is not any_end.
+// given, each end meets by these last rules only its partner, if that is not any_end; and an end
+// still free then meets its partner within tolerance::corner_gap, wherever that is joined.
 std::vector<int> find_junctions(const std::vector<stroke>& strokes,
                                 const std::vector<int>& partners = {});
 

@@ -216,7 +216,7 @@ void tell_open_contours(const sheet& all, double radius, cam_notes& notes) {
         for (const edge& piece : edges)
             length += piece.length();
         if (const double gap = distance(from, to);
-            gap >= tolerance::resolution && gap < gap_to_length * length)
+            gap >= tolerance::resolution && looks_closed(from, to, length))
             remark += ", with a gap " + general_text(gap) + " wide at " +
                       point_text(midpoint(from, to)) + what_the_gap_turns(all, edges);
         std::set<int> cut_into = parts_around(all, edges);

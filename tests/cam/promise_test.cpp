@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <set>
+
 namespace ravelin {
 namespace {
 
@@ -1066,6 +1068,9 @@ std::map<std::string, lines_on_lines> ends_on_other_objects() {
         {"a hatch whose lines end on the sides of a corner", {hatch, hatch_remark}},
         {"a hatch of two lines whose ends lie just within a millimetre of the sides' ends",
          {two_lines, "contours 1, 2, 3 open, cut on the line"}},
+        {"a hatch of two lines, the far end of the second 0.98 from a side's end",
+         {{hatch[0], hatch[1], hatch[2], line({0.5, 0}, {4, 3.02})},
+          "contours 1, 2, 3 open, cut on the line"}},
     };
 }
 
@@ -1073,10 +1078,15 @@ TEST_F(Promise, EndsOnOtherObjectsAreCutWhereTheyAreDrawn) {
     std::mt19937 random(6);
     for (const auto& [name, drawing] : ends_on_other_objects()) {
         SCOPED_TRACE(name);
-        for (const order way : {order::as_listed, order::reversed, order::shuffled}) {
+        // As listed, then reversed, then shuffled eight times; every other time turned and far.
+        for (int run = 0; run < 10; ++run) {
+            const order way = run == 0   ? order::as_listed
+                              : run == 1 ? order::reversed
+                                         : order::shuffled;
             std::vector<side> lines = drawing.lines;
+            if (run % 2 == 1)
+                lines = placed({lines}, 30 + run, {2345.678, -1234.567})[0];
             if (way == order::reversed) {
-                lines = placed({lines}, 30, {2345.678, -1234.567})[0];
                 std::reverse(lines.begin(), lines.end());
                 std::for_each(lines.begin(), lines.end(), turn_round);
             }
@@ -1089,11 +1099,11 @@ TEST_F(Promise, EndsOnOtherObjectsAreCutWhereTheyAreDrawn) {
             start("action_new_file");
             for (const side& shape : lines)
                 draw_part({{shape}});
-            if (way == order::reversed)
+            if (run % 3 == 1)
                 save_and_open();
             EXPECT_THAT(strays_from_the_lines(lines, read_burns(produce()), on_the_line), IsEmpty())
-                << static_cast<int>(way);
-            EXPECT_EQ(status_line(), "mode cam " + drawing.remark);
+                << run;
+            EXPECT_EQ(status_line(), "mode cam " + drawing.remark) << run;
         }
     }
 }
@@ -1230,12 +1240,21 @@ TEST_F(Promise, OfObjectsThatLieOnEachOtherTheSameIsCutInAnyOrder) {
 
 // ---- Corners drawn past ----
 
+// How many contours the rows make.
+int contour_count(const std::vector<int>& rows) {
+    std::set<int> numbers;
+    for (const int row : rows)
+        numbers.insert(cad_object(row).contour_id());
+    return static_cast<int>(numbers.size());
+}
+
 // "contour 3", or "contours 2, 5", of the contours of the rows.
 QString contours_of(const std::vector<int>& rows) {
     std::vector<int> numbers;
     for (const int row : rows)
         numbers.push_back(cad_object(row).contour_id());
     std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     QStringList each;
     for (const int number : numbers)
         each.append(QString::number(number));
@@ -1272,7 +1291,45 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
         return std::vector<side>{line({0, 50}, {0, -0.3}), line({0, 0}, {100.3, 0}),
                                  line({100, 0}, {100, height}), line({100, 50}, {-0.3, 50})};
     };
+    // Each side runs 0.3 past its corner; a stray ends on one 0.5 before the corner it runs past,
+    // and on another side far from its ends.
+    const auto with_a_stray = [&](const std::vector<vertex>& corners, size_t side_of_stray,
+                                  point far_end) {
+        const figure sides = with_corners_apart(polygon_of(corners), -0.3);
+        const side& run_past = sides[side_of_stray];
+        const point corner =
+            run_past.points[1] - unit(run_past.points[1] - run_past.points[0]).value() * 0.3;
+        const point near_end = corner + unit(run_past.points[0] - corner).value() * 0.5;
+        return outline_of_lines{sides, {line(near_end, far_end)}, 0, {}, polygon_of(corners)};
+    };
+    std::vector<vertex> hexagon;
+    for (int k = 0; k < 6; ++k)
+        hexagon.push_back(
+            {50 + 45 * std::cos(to_radians(60 * k)), 25 + 45 * std::sin(to_radians(60 * k))});
+    const std::vector<vertex> l_plate{{0, 0}, {100, 0}, {100, 50}, {80, 50}, {80, 80}, {0, 80}};
+    // The corners at (70, 5) and (74, 9) of these sides are drawn past by a hatch of two lines.
+    const std::vector<side> hatched{line({74, 9}, {74, 5}), line({74, 5}, {70, 5}),
+                                    line({70.1081, 5}, {74, 8.8919}), line({70.98, 5}, {74, 8.02})};
+    outline_of_lines stray_beside_a_hatch =
+        with_a_stray({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, 3, {39.5, 50});
+    stray_beside_a_hatch.beside.insert(stray_beside_a_hatch.beside.end(), hatched.begin(),
+                                       hatched.end());
+    // The right side in two pieces, the lower a stub past the corner.
+    const std::vector<side> right_in_two{line({0, 0}, {100, 0}), line({0, 0}, {0, 50}),
+                                         line({0, 50}, {100, 50}), line({100, -0.4}, {100, 50})};
+    const side& stub = line({100, -1.6}, {100, -0.4});
     return {
+        {"a stray ending on a side 0.5 before a corner it is drawn past",
+         with_a_stray({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, 3, {39.5, 50})},
+        {"a triangle with a stray ending before a corner drawn past",
+         with_a_stray({{-30, -10}, {130, -10}, {50, 80}}, 2, {66, 62})},
+        {"a hexagon with a stray ending before a corner drawn past",
+         with_a_stray(hexagon, 2, {50, 25 - 45 * std::sin(to_radians(60))})},
+        {"an L-shaped plate with a stray ending before a corner drawn past",
+         with_a_stray(l_plate, 5, {30, 80})},
+        {"a stray ending before a corner drawn past, beside a hatch", stray_beside_a_hatch},
+        {"a side drawn in two pieces past a corner",
+         {right_in_two, {stub}, 0, {}, rectangle_of({0, 0}, {100, 50})}},
         {"corners drawn past and one open", {past, {}, 1.5, {99.25, 0}}},
         {"corners drawn past, one drawn closed and one open", {closed_at_one, {}, 1.5, {99.25, 0}}},
         {"corners drawn past and one open, beside a tee", {past, tee, 1.5, {99.25, 0}}},
@@ -1288,6 +1345,12 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
           0,
           {},
           polygon_of({{0.1081, 0}, {4, 0}, {4, 3.8919}})}},
+        {"two sides, a line 0.1081 from their ends, and one beside it 1.02 from the far end",
+         {{line({4, 4}, {4, 0}), line({4, 0}, {0, 0}), line({0.1081, 0}, {4, 3.8919})},
+          {line({0.5, 0}, {4, 2.98})},
+          0,
+          {},
+          polygon_of({{0.1081, 0}, {4, 0}, {4, 3.8919}})}},
     };
 }
 
@@ -1300,8 +1363,11 @@ TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
         SCOPED_TRACE(name);
         for (const auto& [way, degrees, saved] :
              {std::tuple(order::as_listed, 0.0, false), std::tuple(order::reversed, 0.0, false),
-              std::tuple(order::shuffled, 0.0, true), std::tuple(order::shuffled, 90.0, true),
-              std::tuple(order::reversed, 90.0, true), std::tuple(order::shuffled, 37.0, false)}) {
+              std::tuple(order::shuffled, 0.0, true), std::tuple(order::shuffled, 0.0, false),
+              std::tuple(order::shuffled, 0.0, false), std::tuple(order::shuffled, 90.0, true),
+              std::tuple(order::shuffled, 90.0, false), std::tuple(order::reversed, 90.0, true),
+              std::tuple(order::shuffled, 37.0, false), std::tuple(order::shuffled, 37.0, false),
+              std::tuple(order::shuffled, 37.0, false)}) {
             const point shift = degrees == 0 ? point{} : point{2345.678, -1234.567};
             // The hole, the outline and the lines beside it, each with its place in the drawing.
             std::vector<std::pair<side, size_t>> objects;
@@ -1351,12 +1417,11 @@ TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
                 open_rows.push_back(outline_rows.front());
             }
             const part closed = placed({drawing.closed_as, hole}, degrees, shift);
-            EXPECT_THAT(
-                is_closed ? faults_in_cutting(closed, {rows.front(), hole_rows.front()},
-                                              static_cast<int>(open_rows.size()), notes.join("; "))
-                          : faults_in_cutting(figures, hole_rows,
-                                              static_cast<int>(open_rows.size()), notes.join("; ")),
-                IsEmpty())
+            EXPECT_THAT(is_closed ? faults_in_cutting(closed, {rows.front(), hole_rows.front()},
+                                                      contour_count(open_rows), notes.join("; "))
+                                  : faults_in_cutting(figures, hole_rows, contour_count(open_rows),
+                                                      notes.join("; ")),
+                        IsEmpty())
                 << static_cast<int>(way) << degrees;
             std::vector<burn> burns_beside;
             for (const burn& cut : read_burns(program))
