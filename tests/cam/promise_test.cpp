@@ -1354,6 +1354,21 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
     };
 }
 
+// The gaps that the status line names on a drawn line: a gap must lie where no line is drawn.
+QStringList gaps_on_the_lines(const QString& status, const std::vector<side>& lines) {
+    static const QRegularExpression gap(R"(with a gap \S+ wide at (\([^)]*\)))");
+    QStringList faults;
+    for (auto match = gap.globalMatch(status); match.hasNext();) {
+        const QString place = match.next().captured(1);
+        const point at = places_in(place).front();
+        if (std::any_of(lines.begin(), lines.end(), [&](const side& shape) {
+                return gap_to_line(at, shape.points) <= on_the_line;
+            }))
+            faults.append("a gap is named on a drawn line at " + place);
+    }
+    return faults;
+}
+
 // Where the gap is named, the hole inside the outline is cut as an outline. The lines beside it are
 // cut where they are drawn.
 TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
@@ -1382,11 +1397,13 @@ TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
             const part figures = placed({hole}, degrees, shift);
             const std::vector<int> hole_rows = draw_part(figures);
             std::vector<int> rows(objects.size());
+            std::vector<side> lines;
             std::vector<side> lines_beside;
             for (auto& [shape, index] : objects) {
                 if (way == order::reversed || (way == order::shuffled && random() % 2 == 0))
                     turn_round(shape);
                 rows[index] = draw_part({{shape}}).front();
+                lines.push_back(shape);
                 if (index >= drawing.outline.size())
                     lines_beside.push_back(shape);
             }
@@ -1423,6 +1440,7 @@ TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
                                                       notes.join("; ")),
                         IsEmpty())
                 << static_cast<int>(way) << degrees;
+            EXPECT_THAT(gaps_on_the_lines(status_line(), lines), IsEmpty());
             std::vector<burn> burns_beside;
             for (const burn& cut : read_burns(program))
                 if (std::any_of(beside_rows.begin(), beside_rows.end(), [&](int row) {
