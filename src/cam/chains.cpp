@@ -151,8 +151,24 @@ private:
     std::vector<int> links_;
 };
 
-// Pairs the ends that no loop has taken, junction by junction.
-void link_open_ends(std::vector<int>& links, const std::vector<int>& junctions) {
+// Whether the end was given a corner to turn, and has met it.
+bool turns_its_corner(int end, const std::vector<int>& partners,
+                      const std::vector<int>& junctions) {
+    const int corner = partners.empty() ? any_end : partners[end];
+    return corner != no_end && corner != any_end && junctions[end] == junctions[corner];
+}
+
+// Pairs the ends that no loop has taken, junction by junction: an end that turns a corner with
+// that corner, the others in turn.
+void link_open_ends(std::vector<int>& links, const std::vector<int>& junctions,
+                    const std::vector<int>& partners) {
+    for (int end = 0; end < static_cast<int>(links.size()); ++end) {
+        if (links[end] == no_end && turns_its_corner(end, partners, junctions) &&
+            links[partners[end]] == no_end) {
+            links[end] = partners[end];
+            links[partners[end]] = end;
+        }
+    }
     std::vector<int> waiting(junctions.size(), no_end);
     for (int end = 0; end < static_cast<int>(links.size()); ++end) {
         if (links[end] != no_end)
@@ -248,7 +264,40 @@ bool is_before_a_corner(const lying_place& place) {
     return place.corner != no_end && place.to_corner <= tolerance::corner_gap;
 }
 
+// Whether the end lies on no stroke but, perhaps, that one, as pieces of a side that overlap do.
+bool is_free_of_others(int end, int stroke, end_places& places) {
+    const int under = places[end].stroke;
+    return under == no_stroke || under == stroke;
+}
+
 using ends_by_junction = std::vector<std::vector<int>>;
+
+// Whether the stroke of `other`, which leaves the place of `end`, runs on in line with the stroke
+// that arrives there: over tolerance::corner_gap, or its length if that is less, it strays from
+// that line by no more than tolerance::meeting.
+bool carries_on(int end, int other, const std::vector<stroke>& strokes) {
+    const std::vector<edge>& arriving_edges = strokes[stroke_of(end)].edges;
+    const std::vector<edge>& leaving_edges = strokes[stroke_of(other)].edges;
+    const edge arriving = is_start(end) ? arriving_edges.front().reversed() : arriving_edges.back();
+    const edge leaving = is_start(other) ? leaving_edges.front() : leaving_edges.back().reversed();
+    const double reach = std::min(tolerance::corner_gap, leaving.length());
+    const point ahead = leaving.point_at(reach / leaving.length());
+    const point in_line =
+        arriving.end + arriving.heading_at(arriving.end) * distance(leaving.start, ahead);
+    return distance(ahead, in_line) <= tolerance::meeting;
+}
+
+// Whether the end is a joint of a side drawn in pieces: one other end meets it within
+// tolerance::meeting, and its stroke carries the side on in line.
+bool is_joint(int end, const std::vector<stroke>& strokes, const std::vector<int>& junctions,
+              const ends_by_junction& ends_at) {
+    std::vector<int> meeting;
+    for (const int other : ends_at[junctions[end]])
+        if (other != end &&
+            distance(position_of(end, strokes), position_of(other, strokes)) <= tolerance::meeting)
+            meeting.push_back(other);
+    return meeting.size() == 1 && carries_on(end, meeting.front(), strokes);
+}
 
 // How the first finding joined an end that no other end met within tolerance::meeting.
 enum class reach { met_none, met_from_afar };
@@ -310,9 +359,10 @@ bool has_rival(const approach& nearest, const std::vector<stroke>& strokes, end_
 
 // An end that lies on another stroke, and that no end met within tolerance::meeting, is a corner
 // drawn past or a tee. It meets nothing by the rules that reach farther, but for a corner that it
-// may turn: one it was joined to from afar, or one it lies before. Each corner is decided from
-// what lies there: of the ends lying before it, the nearest may turn it, unless a stroke runs
-// beside its own. Returns the partners of find_junctions(), none where there is nothing to decide.
+// may turn: the nearer end of that stroke where it was joined from afar, or where it lies before
+// a joint of a side drawn in pieces. Each corner is decided from what lies there: of the ends
+// lying before it, the nearest may turn it, unless a stroke runs beside its own. Returns the
+// partners of find_junctions(), none where there is nothing to decide.
 std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
                                     const std::vector<int>& junctions) {
     ends_by_junction ends_at(junctions.size());
@@ -332,7 +382,11 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
             continue;
         partners[end] = no_end;
         is_held_from_afar = is_held_from_afar || how == reach::met_from_afar;
-        if (place.corner != no_end && (how == reach::met_from_afar || is_before_a_corner(place)))
+        // A corner that lies on a third stroke is turned there, not drawn past.
+        if (place.corner == no_end || !is_free_of_others(place.corner, stroke_of(end), places))
+            continue;
+        if (how == reach::met_from_afar ||
+            (is_before_a_corner(place) && is_joint(place.corner, strokes, junctions, ends_at)))
             approaches.push_back({place.corner, place.to_corner, end});
     }
     if (!is_held_from_afar && approaches.empty())
@@ -359,10 +413,11 @@ bool looks_closed(const chain& open, const std::vector<stroke>& strokes) {
 }
 
 std::vector<chain> chains_through(const std::vector<stroke>& strokes,
-                                  const std::vector<int>& junctions) {
+                                  const std::vector<int>& junctions,
+                                  const std::vector<int>& partners) {
     const std::vector<int> loop_links = loop_finder(strokes, junctions).run();
     std::vector<int> links = loop_links;
-    link_open_ends(links, junctions);
+    link_open_ends(links, junctions, partners);
 
     std::vector<chain> chains;
     std::vector<bool> is_taken(strokes.size());
@@ -388,10 +443,7 @@ bool keep_tees_apart(std::vector<int>& partners, const std::vector<chain>& chain
                 is_tee_chain[stroke_of(entry)] = true;
     bool is_changed = false;
     for (int end = 0; end < static_cast<int>(partners.size()); ++end) {
-        const int corner = partners[end];
-        const bool turns_corner =
-            corner != no_end && corner != any_end && junctions[end] == junctions[corner];
-        if (turns_corner && is_tee_chain[stroke_of(end)]) {
+        if (turns_its_corner(end, partners, junctions) && is_tee_chain[stroke_of(end)]) {
             partners[end] = no_end;
             is_changed = true;
         }
@@ -406,9 +458,11 @@ std::vector<chain> find_chains(const std::vector<stroke>& strokes) {
     std::vector<int> partners = corners_drawn_past(strokes, junctions);
     if (!partners.empty())
         junctions = find_junctions(strokes, partners);
-    std::vector<chain> chains = chains_through(strokes, junctions);
-    if (!partners.empty() && keep_tees_apart(partners, chains, strokes, junctions))
-        chains = chains_through(strokes, find_junctions(strokes, partners));
+    std::vector<chain> chains = chains_through(strokes, junctions, partners);
+    if (!partners.empty() && keep_tees_apart(partners, chains, strokes, junctions)) {
+        junctions = find_junctions(strokes, partners);
+        chains = chains_through(strokes, junctions, partners);
+    }
     std::stable_partition(chains.begin(), chains.end(),
                           [](const chain& each) { return each.entries.size() == 1; });
     return chains;

@@ -1318,7 +1318,13 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
     const std::vector<side> right_in_two{line({0, 0}, {100, 0}), line({0, 0}, {0, 50}),
                                          line({0, 50}, {100, 50}), line({100, -0.4}, {100, 50})};
     const side& stub = line({100, -1.6}, {100, -0.4});
+    // The bottom ends on the right side, which starts 0.4 below it; a tee ends on the bottom 0.5
+    // before that corner, and the left side stops 1.5 short.
+    const std::vector<side> ending_on_a_side{line({0, 0}, {100, 0}), line({100, -0.4}, {100, 50.3}),
+                                             line({100, 50}, {-0.3, 50}), line({0, 50}, {0, 1.5})};
     return {
+        {"a tee before a corner that lies on the next side, and one corner open",
+         {ending_on_a_side, {line({99.5, 0}, {99.5, -2})}, 1.5, {0, 0.75}}},
         {"a stray ending on a side 0.5 before a corner it is drawn past",
          with_a_stray({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, 3, {39.5, 50})},
         {"a triangle with a stray ending before a corner drawn past",
