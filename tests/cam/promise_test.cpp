@@ -1228,6 +1228,38 @@ TEST_F(Promise, OfObjectsThatLieOnEachOtherTheSameIsCutInAnyOrder) {
     }
 }
 
+// A plate drawn twice, the second 0.002 to 0.02 mm off: more than the program's last digit, less
+// than the copies' tolerance. The plate that lies farther left is cut, or of two as far left, the
+// lower one, whichever is drawn first and whichever way round. The path is 1 from it all round.
+TEST_F(Promise, OfCopiesApartTheOneFartherLeftThenLowerIsCut) {
+    const figure plate = rectangle_of({0, 0}, {100, 50});
+    std::mt19937 random(8);
+    for (const auto& [shift, kept] : {std::pair(point{-0.02, 0.01}, point{-0.02, 0.01}),
+                                      {point{0.02, -0.01}, point{0, 0}},
+                                      {point{0, -0.002}, point{0, -0.002}},
+                                      {point{0, 0.002}, point{0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << "copy off by " << shift.x << ", " << shift.y);
+        const shop_drawing copy{placed({plate}, 0, kept), {plate}, placed({plate}, 0, shift)};
+        for (const order way : {order::as_listed, order::reversed, order::shuffled, order::shuffled,
+                                order::shuffled, order::shuffled}) {
+            EXPECT_THAT(faults_of(copy, way, random, false), IsEmpty()) << static_cast<int>(way);
+            EXPECT_EQ(status_line(), "mode cam 4 objects lie on others and are passed over");
+            const std::vector<burn> burns = read_burns(file_text("gcode_preview.txt"));
+            ASSERT_EQ(burns.size(), 1U);
+            // From the end of the lead-in on.
+            const std::vector<point> path(burns[0].points.begin() + 1, burns[0].points.end());
+            const auto [left, right] = std::minmax_element(
+                path.begin(), path.end(), [](point a, point b) { return a.x < b.x; });
+            const auto [low, high] = std::minmax_element(
+                path.begin(), path.end(), [](point a, point b) { return a.y < b.y; });
+            EXPECT_NEAR(left->x, kept.x - 1, 1e-9) << static_cast<int>(way);
+            EXPECT_NEAR(right->x, kept.x + 101, 1e-9) << static_cast<int>(way);
+            EXPECT_NEAR(low->y, kept.y - 1, 1e-9) << static_cast<int>(way);
+            EXPECT_NEAR(high->y, kept.y + 51, 1e-9) << static_cast<int>(way);
+        }
+    }
+}
+
 // ---- Corners drawn past ----
 
 // "contour 3", or "contours 2, 5", of the contours of the rows.
