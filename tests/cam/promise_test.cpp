@@ -1260,6 +1260,46 @@ TEST_F(Promise, OfCopiesApartTheOneFartherLeftThenLowerIsCut) {
     }
 }
 
+// Two arcs from (0.0003, -10) to (0.0003, 10) round the right, their centres 0.00045 and 0.00055
+// to the right of the origin: they lie within 0.0001 of each other, and their ends, centres and
+// lengths (31.4162 and 31.4164) are the same to the last digit of the program, though their
+// middles, 10.00045 and 10.00055 to the right, are not. The one drawn first is cut, the way it is
+// drawn, and the other passed over.
+TEST_F(Promise, OfCopiesTheSameToTheLastDigitTheOneDrawnFirstIsCut) {
+    const auto arc_about = [](double center) {
+        const double radius = std::hypot(center - 0.0003, 10);
+        return side{type_arc, {{0.0003, -10}, {center + radius, 0}, {0.0003, 10}}};
+    };
+    const QString torch_on = "M3 S100.000\nG4 P0.5 (delay)\nG1 Z1.000 F500.000\n";
+    const QString up = "G0 X0.000 Y-10.000 Z2.000\n" + torch_on +
+                       "G3 X0.000 Y10.000 Z1.000 I0.000 J10.000 F1500.000\n";
+    const QString down = "G0 X0.000 Y10.000 Z2.000\n" + torch_on +
+                         "G2 X0.000 Y-10.000 Z1.000 I0.000 J-10.000 F1500.000\n";
+    for (const double first_center : {0.00045, 0.00055}) {
+        for (const bool first_turned : {false, true}) {
+            for (const bool second_turned : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "first about " << first_center << (first_turned ? ", turned" : "")
+                             << (second_turned ? ", second turned" : ""));
+                start("action_new_file");
+                side first = arc_about(first_center);
+                side second = arc_about(0.001 - first_center);
+                if (first_turned)
+                    turn_round(first);
+                if (second_turned)
+                    turn_round(second);
+                const int first_row = draw_part({{first}}).front();
+                const int second_row = draw_part({{second}}).front();
+                EXPECT_THAT(produce(), says(first_turned ? down : up));
+                EXPECT_EQ(status_line(), "mode cam 1 object lies on another and is passed over; "
+                                         "contour 1 open, cut on the line");
+                EXPECT_EQ(cad_object(first_row).contour_id(), 1);
+                EXPECT_EQ(cad_object(second_row).contour_id(), 0);
+            }
+        }
+    }
+}
+
 // ---- Corners drawn past ----
 
 // "contour 3", or "contours 2, 5", of the contours of the rows.
