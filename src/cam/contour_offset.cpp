@@ -57,6 +57,20 @@ void read_selected_records(cam_notes& notes) {
     Dialog_axis::load_selected_data2();
 }
 
+// A lead-in below 0 puts the pierce on the other side of the path, in the part: it is cut so, and
+// told wherever a path has one. One of 0 pierces on the path.
+void note_lead_in_below_zero(cam_notes& notes, double lead_in) {
+    if (lead_in >= 0)
+        return;
+    for (const cam_object row : cam_rows()) {
+        if (row.lead_in_flag()) {
+            notes.add("the lead-in is " + general_text(lead_in) +
+                      ", so the torch pierces inside the parts");
+            return;
+        }
+    }
+}
+
 void build_cam_rows(cam_notes& notes) {
     renew_effort();
     contour_recognize(notes);
@@ -69,6 +83,7 @@ void build_cam_rows(cam_notes& notes) {
     if (std::max(std::abs(radius), std::abs(lead_in)) > tolerance::machine_reach)
         throw cam_refusal("the tool or the lead-in is larger than any machine");
     offset_intersection(auto_offset(radius, notes), radius, lead_in, notes);
+    note_lead_in_below_zero(notes, lead_in);
 }
 
 } // namespace

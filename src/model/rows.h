@@ -105,8 +105,10 @@ public:
     void set_control_point_2(point p) const { set_xyz(53, p); }
 
     // Only circles and ellipses hold quadrant points: a circle its leftmost, rightmost, top and
-    // bottom points, an ellipse its vertices. The columns of any other row hold zeros or whatever a
-    // file gave them, which no snap may take for a point of the drawing.
+    // bottom points, an ellipse its vertices. In any other row these columns hold zeros or whatever
+    // a file gave them, and the quadrant snap passes them over. The start, end and midpoint snaps
+    // read their columns in every row: a circle leaves them at zero, so that the origin is a target
+    // in a drawing that holds one.
     bool has_quadrant_points() const { return type() == type_circle || type() == type_ellipse; }
     std::array<point, 4> quadrant_points() const {
         return {quadrant_left(), quadrant_right(), quadrant_top(), quadrant_bottom()};

@@ -239,7 +239,8 @@ TEST_F(GCode, ALeadInThatIsNoNumberIsToldAndCutAsNone) {
         "G0 X-11.000 Y0.000 Z2.000\nG0 Z3.000\n" + torch_on + "G1 X-11.000 Y0.000 Z1.000 F1500\n";
     for (const auto& [typed, pierce, told] :
          {std::tuple("0", on_the_path, QString()),
-          {"-5", QString("G0 X-6.000 Y0.000 Z2.000\n"), ""},
+          {"-5", QString("G0 X-6.000 Y0.000 Z2.000\n"),
+           "the lead-in is -5, so the torch pierces inside the parts"},
           {"3,5", on_the_path, "the lead-in is \"3,5\", which is no number"},
           {"abc", on_the_path, "the lead-in is \"abc\", which is no number"},
           {"", on_the_path, "the lead-in is empty"}}) {
@@ -248,6 +249,48 @@ TEST_F(GCode, ALeadInThatIsNoNumberIsToldAndCutAsNone) {
         EXPECT_THAT(produce(), says(pierce));
         EXPECT_EQ(status_line().trimmed(), ("mode cam " + told).trimmed());
     }
+}
+
+// The hole's path starts at (41, 25) and runs into the hole, the plate's at (-1, -1) with the
+// plate on its right: a lead-in below 0 pierces that far on the part's side, and is told.
+TEST_F(GCode, ALeadInBelowZeroPiercesInThePartAndIsTold) {
+    draw_part({rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)});
+    const QString inside = ", so the torch pierces inside the parts";
+    for (const auto& [typed, in_the_hole, at_the_plate, told] :
+         {std::tuple("-5", "X36.000 Y25.000", "X4.000 Y-1.000", "the lead-in is -5" + inside),
+          {"-0.001", "X40.999 Y25.000", "X-0.999 Y-1.000", "the lead-in is -0.001" + inside},
+          {"0", "X41.000 Y25.000", "X-1.000 Y-1.000", ""},
+          {"0.001", "X41.001 Y25.000", "X-1.001 Y-1.000", ""}}) {
+        SCOPED_TRACE(typed);
+        child<QLineEdit>(window(), "lineEdit_lead_in").setText(typed);
+        const QString program = produce();
+        EXPECT_THAT(program, says(QString("G0 ") + in_the_hole + " Z2.000\n"));
+        EXPECT_THAT(program, says(QString("G0 ") + at_the_plate + " Z2.000\n"));
+        EXPECT_EQ(status_line().trimmed(), ("mode cam " + told).trimmed());
+    }
+
+    use_lead_in(-5);
+    EXPECT_EQ(produce(), program_of("(Closded contour id : 1 Depth:1)\n"
+                                    "G0 X36.000 Y25.000 Z2.000\nG0 Z3.000\n" +
+                                    torch_on +
+                                    "G1 X41.000 Y25.000 Z1.000 F1500\n"
+                                    "G3 I9.000 J0.000 F1500.000\n" +
+                                    torch_off +
+                                    "(Closded contour id : 2 Depth:0)\n"
+                                    "G0 X4.000 Y-1.000 Z2.000\nG0 Z3.000\n" +
+                                    torch_on +
+                                    "G1 X-1.000 Y-1.000 Z1.000 F1500\n"
+                                    "G1 X-1.000 Y51.000 Z1.000 F1500.000\n"
+                                    "G1 X101.000 Y51.000 Z1.000 F1500.000\n"
+                                    "G1 X101.000 Y-1.000 Z1.000 F1500.000\n"
+                                    "G1 X-1.000 Y-1.000 Z1.000 F1500.000\n" +
+                                    torch_off));
+
+    // Where no path has a lead-in, none pierces in a part.
+    start("action_new_file");
+    add_line({0, 0}, {100, 0});
+    produce();
+    EXPECT_EQ(status_line(), "mode cam contour 1 open, cut on the line");
 }
 
 TEST_F(GCode, ATravelHeightNotAboveThePlateIsToldAndWrittenAsGiven) {

@@ -1238,6 +1238,78 @@ TEST_F(Promise, OfObjectsThatLieOnEachOtherTheSameIsCutInAnyOrder) {
     }
 }
 
+// A plate drawn twice, the second 0.002 to 0.02 mm off: more than the program's last digit, less
+// than the copies' tolerance. The plate that lies farther left is cut, or of two as far left, the
+// lower one, whichever is drawn first and whichever way round. The path is 1 from it all round.
+TEST_F(Promise, OfCopiesApartTheOneFartherLeftThenLowerIsCut) {
+    const figure plate = rectangle_of({0, 0}, {100, 50});
+    std::mt19937 random(8);
+    for (const auto& [shift, kept] : {std::pair(point{-0.02, 0.01}, point{-0.02, 0.01}),
+                                      {point{0.02, -0.01}, point{0, 0}},
+                                      {point{0, -0.002}, point{0, -0.002}},
+                                      {point{0, 0.002}, point{0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << "copy off by " << shift.x << ", " << shift.y);
+        const shop_drawing copy{placed({plate}, 0, kept), {plate}, placed({plate}, 0, shift)};
+        for (const order way : {order::as_listed, order::reversed, order::shuffled, order::shuffled,
+                                order::shuffled, order::shuffled}) {
+            EXPECT_THAT(faults_of(copy, way, random, false), IsEmpty()) << static_cast<int>(way);
+            EXPECT_EQ(status_line(), "mode cam 4 objects lie on others and are passed over");
+            const std::vector<burn> burns = read_burns(file_text("gcode_preview.txt"));
+            ASSERT_EQ(burns.size(), 1U);
+            // From the end of the lead-in on.
+            const std::vector<point> path(burns[0].points.begin() + 1, burns[0].points.end());
+            const auto [left, right] = std::minmax_element(
+                path.begin(), path.end(), [](point a, point b) { return a.x < b.x; });
+            const auto [low, high] = std::minmax_element(
+                path.begin(), path.end(), [](point a, point b) { return a.y < b.y; });
+            EXPECT_NEAR(left->x, kept.x - 1, 1e-9) << static_cast<int>(way);
+            EXPECT_NEAR(right->x, kept.x + 101, 1e-9) << static_cast<int>(way);
+            EXPECT_NEAR(low->y, kept.y - 1, 1e-9) << static_cast<int>(way);
+            EXPECT_NEAR(high->y, kept.y + 51, 1e-9) << static_cast<int>(way);
+        }
+    }
+}
+
+// Two arcs from (0.0003, -10) to (0.0003, 10) round the right, their centres 0.00045 and 0.00055
+// to the right of the origin: they lie within 0.0001 of each other, and their ends, centres and
+// lengths (31.4162 and 31.4164) are the same to the last digit of the program, though their
+// middles, 10.00045 and 10.00055 to the right, are not. The one drawn first is cut, the way it is
+// drawn, and the other passed over.
+TEST_F(Promise, OfCopiesTheSameToTheLastDigitTheOneDrawnFirstIsCut) {
+    const auto arc_about = [](double center) {
+        const double radius = std::hypot(center - 0.0003, 10);
+        return side{type_arc, {{0.0003, -10}, {center + radius, 0}, {0.0003, 10}}};
+    };
+    const QString torch_on = "M3 S100.000\nG4 P0.5 (delay)\nG1 Z1.000 F500.000\n";
+    const QString up = "G0 X0.000 Y-10.000 Z2.000\n" + torch_on +
+                       "G3 X0.000 Y10.000 Z1.000 I0.000 J10.000 F1500.000\n";
+    const QString down = "G0 X0.000 Y10.000 Z2.000\n" + torch_on +
+                         "G2 X0.000 Y-10.000 Z1.000 I0.000 J-10.000 F1500.000\n";
+    for (const double first_center : {0.00045, 0.00055}) {
+        for (const bool first_turned : {false, true}) {
+            for (const bool second_turned : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "first about " << first_center << (first_turned ? ", turned" : "")
+                             << (second_turned ? ", second turned" : ""));
+                start("action_new_file");
+                side first = arc_about(first_center);
+                side second = arc_about(0.001 - first_center);
+                if (first_turned)
+                    turn_round(first);
+                if (second_turned)
+                    turn_round(second);
+                const int first_row = draw_part({{first}}).front();
+                const int second_row = draw_part({{second}}).front();
+                EXPECT_THAT(produce(), says(first_turned ? down : up));
+                EXPECT_EQ(status_line(), "mode cam 1 object lies on another and is passed over; "
+                                         "contour 1 open, cut on the line");
+                EXPECT_EQ(cad_object(first_row).contour_id(), 1);
+                EXPECT_EQ(cad_object(second_row).contour_id(), 0);
+            }
+        }
+    }
+}
+
 // ---- Corners drawn past ----
 
 // How many contours the rows make.
