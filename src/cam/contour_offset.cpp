@@ -57,7 +57,7 @@ void read_selected_records(cam_notes& notes) {
     Dialog_axis::load_selected_data2();
 }
 
-// A lead-in below 0 puts the pierce on the other side of the path, in the part: it is cut so, and
+// A lead-in below 0 puts the pierce on the other side of the path, the part's: it is cut so, and
 // told wherever a path has one. One of 0 pierces on the path.
 void note_lead_in_below_zero(cam_notes& notes, double lead_in) {
     if (lead_in >= 0)
@@ -65,7 +65,7 @@ void note_lead_in_below_zero(cam_notes& notes, double lead_in) {
     for (const cam_object row : cam_rows()) {
         if (row.lead_in_flag()) {
             notes.add("the lead-in is " + general_text(lead_in) +
-                      ", so the torch pierces inside the parts");
+                      ", so the torch pierces on the part's side of the path");
             return;
         }
     }

@@ -240,7 +240,7 @@ TEST_F(GCode, ALeadInThatIsNoNumberIsToldAndCutAsNone) {
     for (const auto& [typed, pierce, told] :
          {std::tuple("0", on_the_path, QString()),
           {"-5", QString("G0 X-6.000 Y0.000 Z2.000\n"),
-           "the lead-in is -5, so the torch pierces inside the parts"},
+           "the lead-in is -5, so the torch pierces on the part's side of the path"},
           {"3,5", on_the_path, "the lead-in is \"3,5\", which is no number"},
           {"abc", on_the_path, "the lead-in is \"abc\", which is no number"},
           {"", on_the_path, "the lead-in is empty"}}) {
@@ -255,7 +255,7 @@ TEST_F(GCode, ALeadInThatIsNoNumberIsToldAndCutAsNone) {
 // plate on its right: a lead-in below 0 pierces that far on the part's side, and is told.
 TEST_F(GCode, ALeadInBelowZeroPiercesInThePartAndIsTold) {
     draw_part({rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)});
-    const QString inside = ", so the torch pierces inside the parts";
+    const QString inside = ", so the torch pierces on the part's side of the path";
     for (const auto& [typed, in_the_hole, at_the_plate, told] :
          {std::tuple("-5", "X36.000 Y25.000", "X4.000 Y-1.000", "the lead-in is -5" + inside),
           {"-0.001", "X40.999 Y25.000", "X-0.999 Y-1.000", "the lead-in is -0.001" + inside},
