@@ -1394,7 +1394,12 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
     // before that corner, and the left side stops 1.5 short.
     const std::vector<side> ending_on_a_side{line({0, 0}, {100, 0}), line({100, -0.4}, {100, 50.3}),
                                              line({100, 50}, {-0.3, 50}), line({0, 50}, {0, 1.5})};
+    const std::vector<side> both_past{line({-0.3, 0}, {100.3, 0}), line({100, -0.3}, {100, 50.3}),
+                                      line({100.3, 50}, {-0.3, 50}), line({0, 50.3}, {0, -0.3})};
     return {
+        {"every corner drawn past", {plate_past, {}, 0, {}, rectangle_of({0, 0}, {100, 50})}},
+        {"every corner drawn past on both sides",
+         {both_past, {}, 0, {}, rectangle_of({0, 0}, {100, 50})}},
         {"a tee before a corner that lies on the next side, and one corner open",
          {ending_on_a_side, {line({99.5, 0}, {99.5, -2})}, 1.5, {0, 0.75}}},
         {"a stray ending on a side 0.5 before a corner it is drawn past",
