@@ -352,6 +352,21 @@ point between_the_walls(const std::vector<edge>& stretch, const edge_index& outl
     return farthest;
 }
 
+// The path as one closed loop, to tell what lies within it. Its pieces meet only to within the
+// stitch reach, and a ray that passes between two ends would cross neither piece, so a line
+// bridges each such step. A part that runs along the ray has its middle on the very line where
+// the pieces on either side of its mouth meet.
+edge_index closed_loop(const std::vector<slice>& loop) {
+    std::vector<edge> shapes;
+    shapes.reserve(2 * loop.size());
+    for (size_t i = 0; i < loop.size(); ++i) {
+        shapes.push_back(loop[i].shape);
+        if (const point next = loop[(i + 1) % loop.size()].shape.start; next != shapes.back().end)
+            shapes.push_back({shapes.back().end, next});
+    }
+    return edge_index(std::move(shapes));
+}
+
 // A stretch of the outline that no piece of the path comes from is where the tool does not fit.
 // Where its walls close in on each other, however sharply, it is an inner corner, and what the
 // tool leaves there is the corner's rounding, which any round tool leaves. Where they run side by
@@ -382,12 +397,8 @@ void mark_narrow_parts(std::vector<path_piece>& path, const std::vector<slice>& 
                    radius;
         };
         const auto is_left = [&](point p) {
-            if (!path_loop) {
-                std::vector<edge> shapes(loop.size());
-                std::transform(loop.begin(), loop.end(), shapes.begin(),
-                               [](const slice& piece) { return piece.shape; });
-                path_loop.emplace(std::move(shapes));
-            }
+            if (!path_loop)
+                path_loop.emplace(closed_loop(loop));
             return uncut(p) > 0 && pip(outline, p) != pip(*path_loop, p);
         };
         if (turn_along(stretch, into, out_of, uncut) >= side_by_side &&

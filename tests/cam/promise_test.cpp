@@ -702,6 +702,58 @@ TEST_F(Promise, ANarrowPartThatBendsIsNamedAtAPlaceInsideIt) {
     }
 }
 
+// A plate with a notch 1.7 wide and that deep into its right side at that height, along x.
+figure plate_notched_along_x(double length, double height, double at, double depth) {
+    return polygon_of({{0, 0},
+                       {length, 0},
+                       {length, at - 0.85},
+                       {length - depth, at - 0.85},
+                       {length - depth, at + 0.85},
+                       {length, at + 0.85},
+                       {length, height},
+                       {0, height}});
+}
+
+// The same turned a quarter round, so that its notch runs along y into its top side.
+figure plate_notched_along_y(double length, double height, double at, double depth) {
+    return polygon_of({{0, 0},
+                       {height, 0},
+                       {height, length},
+                       {at + 0.85, length},
+                       {at + 0.85, length - depth},
+                       {at - 0.85, length - depth},
+                       {at - 0.85, length},
+                       {0, length}});
+}
+
+// Whichever way a notch runs, it is named at its middle. Along x, that middle lies on the line
+// where the pieces of the path on either side of the notch's mouth meet.
+TEST_F(Promise, ANotchIsNamedAtItsMiddleWhicheverWayItRuns) {
+    const std::map<std::string, std::pair<figure, point>> notches{
+        {"along x in a plate 130 x 30", {plate_notched_along_x(130, 30, 15, 12), {124, 15}}},
+        {"along x, low in a plate 130 x 30", {plate_notched_along_x(130, 30, 7, 12), {124, 7}}},
+        {"along x in a plate 200 x 50", {plate_notched_along_x(200, 50, 25, 30), {185, 25}}},
+        {"along x in a plate 60 x 20", {plate_notched_along_x(60, 20, 10, 8), {56, 10}}},
+        {"along y in a plate 30 x 130", {plate_notched_along_y(130, 30, 15, 12), {15, 124}}},
+        {"along y in a plate 50 x 200", {plate_notched_along_y(200, 50, 25, 30), {25, 185}}},
+    };
+    std::mt19937 random(8);
+    for (const auto& [name, notched] : notches) {
+        for (const auto& [degrees, shift] :
+             {std::pair(0.0, point{}), std::pair(0.0, point{1000, 500}),
+              std::pair(37.0, point{2345.678, -1234.567}), std::pair(90.0, point{-2345.678, 0})}) {
+            SCOPED_TRACE(testing::Message() << name << ", turned " << degrees << " to " << shift.x);
+            const part figures = placed({notched.first}, degrees, shift);
+            start("action_new_file");
+            const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+            EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
+            EXPECT_TRUE(tell_the_same(
+                status_line().trimmed(),
+                narrow_parts_told({figures, {{0, {notched.second}}}}, rows, degrees, shift)));
+        }
+    }
+}
+
 // A plate 100 x 60 with a notch 10 deep in the middle of its top side, and in its bottom side a
 // slot that narrows from 1.8 to 1.0 and a V of 3 degrees, whose walls close in: a corner, not
 // named.
