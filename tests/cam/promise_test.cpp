@@ -754,6 +754,28 @@ TEST_F(Promise, ANotchIsNamedAtItsMiddleWhicheverWayItRuns) {
     }
 }
 
+// The judge takes a place on a wall of what the tool leaves for no place in it: in a notch 1.7
+// wide, a place must keep a tenth of 0.85 from the walls, less what rounding a place moves it.
+TEST_F(Promise, APlaceNamedOnAWallOfANarrowPartIsAFault) {
+    const part plate{plate_notched_along_x(130, 30, 15, 12)};
+    const std::vector<int> rows = draw_part(plate);
+    const QString program = produce();
+    const cutting_job job{plate, {cad_object(rows[0]).contour_id()}, 1, 5, 0, {}};
+    for (const auto& [place, is_on_a_wall] :
+         {std::pair("(124, 15)", false), std::pair("(118.09, 15)", false),
+          std::pair("(118.06, 15)", true), std::pair("(118, 15.803)", true),
+          std::pair("(124, 15.8)", true)}) {
+        const QString faults =
+            broken_promises(job, program,
+                            QString("mode cam contour 1: a part narrower than the tool is left "
+                                    "uncut at ") +
+                                place)
+                .join("; ");
+        EXPECT_EQ(faults.isEmpty(), !is_on_a_wall) << place << ": " << faults.toStdString();
+        EXPECT_EQ(faults.contains("named on a wall"), is_on_a_wall) << place;
+    }
+}
+
 // A plate 100 x 60 with a notch 10 deep in the middle of its top side, and in its bottom side a
 // slot that narrows from 1.8 to 1.0 and a V of 3 degrees, whose walls close in: a corner, not
 // named.
