@@ -203,18 +203,38 @@ std::vector<path_piece> with_corners_marked(const std::vector<slice>& loop, cons
     return path;
 }
 
+// A tool that rolls round a corner, no sharper than a right angle, touches its edges within its
+// radius of the corner; where it only just fits, up to tolerance::tight_fit farther.
+double corner_reach(double radius) { return radius + tolerance::tight_fit; }
+
+// How far along the edge from its start it comes nearest to p.
+double nearest_along(const edge& shape, point p) {
+    if (const double t = shape.parameter_of(p); t >= 0 && t <= 1)
+        return t * shape.length();
+    return distance(shape.start, p) <= distance(shape.end, p) ? 0 : shape.length();
+}
+
 // Whether the tool beside edge `own` of the outline, centred there, finds no room for itself. An
-// edge that meets `own` and comes no nearer than tolerance::tight_fit within the tool makes a
-// corner with it, such as the tip of a horn whose edges cross, which the tool rolls round.
+// edge that meets `own` makes a corner with it, such as the tip of a horn whose edges cross, which
+// the tool rolls round: where it comes nearest to the tool within corner_reach of that corner, it
+// may come up to tolerance::tight_fit into the tool. Where it comes nearest farther on, having
+// bent back, it counts as any edge.
 bool has_no_room(const edge_index& outline, size_t own, point centre, double radius) {
     const size_t count = outline.edges().size();
     const double reach = fitting_reach(radius);
     bool crowded = false;
     outline.for_each_near_while(box{centre, centre}, reach, [&](int index) {
         const auto other = static_cast<size_t>(index);
-        const bool meets_own = other == (own + 1) % count || (other + 1) % count == own;
-        const double apart = distance(outline.edges()[other], centre);
-        crowded = apart < (meets_own ? radius - tolerance::tight_fit : reach);
+        const edge& shape = outline.edges()[other];
+        const bool starts_at_own = other == (own + 1) % count;
+        const bool ends_at_own = (other + 1) % count == own;
+        bool at_the_corner = false;
+        if (starts_at_own || ends_at_own) {
+            const double along = nearest_along(shape, centre);
+            at_the_corner = (starts_at_own && along <= corner_reach(radius)) ||
+                            (ends_at_own && shape.length() - along <= corner_reach(radius));
+        }
+        crowded = distance(shape, centre) < (at_the_corner ? radius - tolerance::tight_fit : reach);
         return !crowded;
     });
     return crowded;

@@ -853,6 +853,49 @@ TEST_F(Promise, ABayIsNamedOnlyWhereItIsNarrowerThanTheTool) {
     }
 }
 
+// A plate 40 x 20 with a notch 10 deep into the middle of its top side, which narrows to its
+// bottom so that the tool beside the middle of the bottom comes that much nearer to each wall
+// than its radius 1, at a point 0.996 along the wall from the corner.
+figure plate_with_a_tapered_notch(double pinch) {
+    const double lean = 0.004; // radians, less than the half degree by which walls close in
+    const double bottom = (1 - pinch - std::sin(lean)) / std::cos(lean); // half its width
+    const double mouth = bottom + 10 * std::tan(lean);
+    return polygon_of({{0, 0},
+                       {40, 0},
+                       {40, 20},
+                       {20 + mouth, 20},
+                       {20 + bottom, 10},
+                       {20 - bottom, 10},
+                       {20 - mouth, 20},
+                       {0, 20}});
+}
+
+// The walls of the notch meet its bottom in corners, which the tool rolls round where they come
+// up to the tight fit of 0.006 into it: the tool stops short of the bottom by more than a
+// millimetre, and only a notch that pinches it by more is named.
+TEST_F(Promise, ANotchIsNamedWhereItsWallsPinchTheToolAtItsBottomByMoreThanATightFit) {
+    std::mt19937 random(9);
+    for (const double pinch : {0.0055, 0.0065}) {
+        for (const auto& [degrees, shift] :
+             {std::pair(0.0, point{}), std::pair(37.0, point{2345.678, -1234.567})}) {
+            SCOPED_TRACE(testing::Message() << "pinch " << pinch << ", turned " << degrees);
+            const part figures = placed({plate_with_a_tapered_notch(pinch)}, degrees, shift);
+            start("action_new_file");
+            const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+            EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
+            const QString told = status_line().trimmed();
+            if (pinch < 0.006) {
+                EXPECT_EQ(told, "mode cam");
+            } else {
+                EXPECT_TRUE(told.startsWith(
+                    "mode cam contour 1: a part narrower than the tool is left uncut at ("))
+                    << told.toStdString();
+                EXPECT_EQ(places_in(told).size(), 1U) << told.toStdString();
+            }
+        }
+    }
+}
+
 // ---- Objects beside the parts ----
 
 // Drawn after the figures, each of its own: what the status line says of them, with %1 for a place
