@@ -24,6 +24,14 @@ constexpr int arc_steps = 16;
 // The middle of a part that the tool passes by is sought in this many steps from either end.
 constexpr int middle_steps = 64;
 
+// Halfway down a part is its middle where its walls are at least this share as far apart as
+// anywhere, and it keeps this share of the room that the line down the middle finds anywhere
+// from the walls and the tool, and more than tolerance::touching.
+constexpr double off_the_walls = 0.25;
+
+// Halving the radius of a ball this often finds it to a millionth of the tool's.
+constexpr int ball_steps = 20;
+
 // In degrees: walls that turn the outline round by this much between them run side by side.
 constexpr double side_by_side = 179;
 
@@ -195,18 +203,38 @@ std::vector<path_piece> with_corners_marked(const std::vector<slice>& loop, cons
     return path;
 }
 
+// A tool that rolls round a corner, no sharper than a right angle, touches its edges within its
+// radius of the corner; where it only just fits, up to tolerance::tight_fit farther.
+double corner_reach(double radius) { return radius + tolerance::tight_fit; }
+
+// How far along the edge from its start it comes nearest to p.
+double nearest_along(const edge& shape, point p) {
+    if (const double t = shape.parameter_of(p); t >= 0 && t <= 1)
+        return t * shape.length();
+    return distance(shape.start, p) <= distance(shape.end, p) ? 0 : shape.length();
+}
+
 // Whether the tool beside edge `own` of the outline, centred there, finds no room for itself. An
-// edge that meets `own` and comes no nearer than tolerance::tight_fit within the tool makes a
-// corner with it, such as the tip of a horn whose edges cross, which the tool rolls round.
+// edge that meets `own` makes a corner with it, such as the tip of a horn whose edges cross, which
+// the tool rolls round: where it comes nearest to the tool within corner_reach of that corner, it
+// may come up to tolerance::tight_fit into the tool. Where it comes nearest farther on, having
+// bent back, it counts as any edge.
 bool has_no_room(const edge_index& outline, size_t own, point centre, double radius) {
     const size_t count = outline.edges().size();
     const double reach = fitting_reach(radius);
     bool crowded = false;
     outline.for_each_near_while(box{centre, centre}, reach, [&](int index) {
         const auto other = static_cast<size_t>(index);
-        const bool meets_own = other == (own + 1) % count || (other + 1) % count == own;
-        const double apart = distance(outline.edges()[other], centre);
-        crowded = apart < (meets_own ? radius - tolerance::tight_fit : reach);
+        const edge& shape = outline.edges()[other];
+        const bool starts_at_own = other == (own + 1) % count;
+        const bool ends_at_own = (other + 1) % count == own;
+        bool at_the_corner = false;
+        if (starts_at_own || ends_at_own) {
+            const double along = nearest_along(shape, centre);
+            at_the_corner = (starts_at_own && along <= corner_reach(radius)) ||
+                            (ends_at_own && shape.length() - along <= corner_reach(radius));
+        }
+        crowded = distance(shape, centre) < (at_the_corner ? radius - tolerance::tight_fit : reach);
         return !crowded;
     });
     return crowded;
@@ -296,60 +324,136 @@ point along(const std::vector<edge>& chain, double length) {
     return chain.back().end;
 }
 
-// The point halfway along the line through the points, by its length.
-point halfway_along(const std::vector<point>& line) {
+// A place down the middle of a part, and how far apart the points of the walls lie that it is the
+// middle of.
+struct across {
+    point middle;
+    double width;
+};
+
+// The place halfway along the line through the middles, by its length.
+across halfway_along(const std::vector<across>& line) {
     double length = 0;
     for (size_t k = 1; k < line.size(); ++k)
-        length += distance(line[k - 1], line[k]);
+        length += distance(line[k - 1].middle, line[k].middle);
     double to_go = length / 2;
     for (size_t k = 1; k < line.size(); ++k) {
-        const double step = distance(line[k - 1], line[k]);
-        if (to_go <= step && step > 0)
-            return line[k - 1] + (line[k] - line[k - 1]) * (to_go / step);
+        const double step = distance(line[k - 1].middle, line[k].middle);
+        if (to_go <= step && step > 0) {
+            const double t = to_go / step;
+            return {line[k - 1].middle + (line[k].middle - line[k - 1].middle) * t,
+                    line[k - 1].width + (line[k].width - line[k - 1].width) * t};
+        }
         to_go -= step;
     }
     return line.back();
 }
 
+struct ball {
+    point centre;
+    double radius;
+};
+
+// The largest ball in what the tool leaves that touches the wall at p, found by halving: the balls
+// that touch a wall at one point from one side lie inside each other. Where the tool does not fit,
+// no ball is as large as the tool.
+template <class Room>
+ball widest_ball_at(const edge& wall, point p, double radius, Room room) {
+    double fits = 0;
+    double too_wide = radius;
+    for (int step = 0; step < ball_steps; ++step) {
+        const double tried = (fits + too_wide) / 2;
+        (room(beside(wall, p, tried)) >= tried - tolerance::coincidence ? fits : too_wide) = tried;
+    }
+    return {beside(wall, p, fits), fits};
+}
+
+// The centre of the largest ball in what the tool leaves of a part, which keeps farthest from its
+// walls and from the tool. Where many balls are as large, as along a slot, it is the one nearest to
+// the middle of their centres.
+template <class Room, class Left>
+std::optional<point> roomiest_place(const std::vector<edge>& stretch, double total, double radius,
+                                    Room room, Left is_left) {
+    std::vector<ball> balls;
+    for (const edge& wall : stretch) {
+        const int steps = 1 + static_cast<int>(2 * middle_steps * wall.length() / total);
+        for (int step = 0; step < steps; ++step)
+            if (const ball found =
+                    widest_ball_at(wall, wall.point_at((step + 0.5) / steps), radius, room);
+                found.radius > 0 && is_left(found.centre))
+                balls.push_back(found);
+    }
+    if (balls.empty())
+        return std::nullopt;
+    const double widest = std::max_element(balls.begin(), balls.end(), [](ball a, ball b) {
+                              return a.radius < b.radius;
+                          })->radius;
+    const auto is_widest = [&](ball each) {
+        return each.radius >= widest - tolerance::coincidence;
+    };
+    point sum{};
+    int count = 0;
+    for (const ball each : balls) {
+        if (is_widest(each)) {
+            sum = sum + each.centre;
+            ++count;
+        }
+    }
+    const point middle = sum * (1.0 / count);
+    std::optional<point> nearest;
+    for (const ball each : balls)
+        if (is_widest(each) &&
+            (!nearest || distance(each.centre, middle) < distance(*nearest, middle)))
+            nearest = each.centre;
+    return nearest;
+}
+
 // A place inside a part that the path passes by, between its walls: each point of the stretch is
 // paired with the one as far from the other end, and the middles of the pairs make a line from
 // the mouth to the far end, which runs down the middle of a straight slot. The place lies halfway
-// along it. Where the tool reaches in so far, or the line cuts across a bend of the walls, it is
-// the point of the line in what the tool leaves that is farthest from the walls.
+// along it, where the walls are about as far apart as anywhere and it keeps about as far from
+// them and the tool as the line does anywhere. Where the tool reaches in so far, or the line cuts
+// across a bend of the walls or runs into a crack, the place is the middle of what the tool
+// leaves.
 template <class Uncut, class Left>
 point between_the_walls(const std::vector<edge>& stretch, const edge_index& outline, double radius,
                         Uncut uncut, Left is_left) {
     double total = 0;
     for (const edge& piece : stretch)
         total += piece.length();
-    std::vector<point> middles;
+    const auto room = [&](point p) { return std::min(outline.clearance(p, radius), uncut(p)); };
+    std::vector<across> middles;
+    double widest = 0;
+    double most_room = 0;
     for (int step = 0; step <= middle_steps; ++step) {
         const double from_either_end = total / 2 * step / middle_steps;
-        middles.push_back(
-            midpoint(along(stretch, from_either_end), along(stretch, total - from_either_end)));
+        const point a = along(stretch, from_either_end);
+        const point b = along(stretch, total - from_either_end);
+        middles.push_back({midpoint(a, b), distance(a, b)});
+        widest = std::max(widest, middles.back().width);
+        most_room = std::max(most_room, room(middles.back().middle));
     }
-    const point halfway = halfway_along(middles);
-    if (is_left(halfway))
-        return halfway;
-    std::optional<point> roomiest;
-    double room = 0;
-    for (const point middle : middles) {
-        if (const double clearance = outline.clearance(middle, radius);
-            clearance > room && is_left(middle)) {
-            roomiest = middle;
-            room = clearance;
-        }
+    const across halfway = halfway_along(middles);
+    if (const double room_halfway = room(halfway.middle);
+        halfway.width >= off_the_walls * widest && room_halfway > tolerance::touching &&
+        room_halfway >= off_the_walls * most_room && is_left(halfway.middle))
+        return halfway.middle;
+    return roomiest_place(stretch, total, radius, room, is_left).value_or(halfway.middle);
+}
+
+// The path as one closed loop, to tell what lies within it. Its pieces meet only to within the
+// stitch reach, and a ray that passes between two ends would cross neither piece, so a line
+// bridges each such step. A part that runs along the ray has its middle on the very line where
+// the pieces on either side of its mouth meet.
+edge_index closed_loop(const std::vector<slice>& loop) {
+    std::vector<edge> shapes;
+    shapes.reserve(2 * loop.size());
+    for (size_t i = 0; i < loop.size(); ++i) {
+        shapes.push_back(loop[i].shape);
+        if (const point next = loop[(i + 1) % loop.size()].shape.start; next != shapes.back().end)
+            shapes.push_back({shapes.back().end, next});
     }
-    if (roomiest)
-        return *roomiest;
-    // Where the walls bend so that no middle lies between them, the place is on the wall, where
-    // the tool stays farthest from it.
-    point farthest = stretch.front().start;
-    for (int step = 0; step <= 2 * middle_steps; ++step)
-        if (const point p = along(stretch, total * step / (2 * middle_steps));
-            uncut(p) > uncut(farthest))
-            farthest = p;
-    return farthest;
+    return edge_index(std::move(shapes));
 }
 
 // A stretch of the outline that no piece of the path comes from is where the tool does not fit.
@@ -382,12 +486,8 @@ void mark_narrow_parts(std::vector<path_piece>& path, const std::vector<slice>& 
                    radius;
         };
         const auto is_left = [&](point p) {
-            if (!path_loop) {
-                std::vector<edge> shapes(loop.size());
-                std::transform(loop.begin(), loop.end(), shapes.begin(),
-                               [](const slice& piece) { return piece.shape; });
-                path_loop.emplace(std::move(shapes));
-            }
+            if (!path_loop)
+                path_loop.emplace(closed_loop(loop));
             return uncut(p) > 0 && pip(outline, p) != pip(*path_loop, p);
         };
         if (turn_along(stretch, into, out_of, uncut) >= side_by_side &&

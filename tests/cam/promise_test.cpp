@@ -704,6 +704,80 @@ TEST_F(Promise, ANarrowPartThatBendsIsNamedAtAPlaceInsideIt) {
     }
 }
 
+// A plate with a notch 1.7 wide and that deep into its right side at that height, along x.
+figure plate_notched_along_x(double length, double height, double at, double depth) {
+    return polygon_of({{0, 0},
+                       {length, 0},
+                       {length, at - 0.85},
+                       {length - depth, at - 0.85},
+                       {length - depth, at + 0.85},
+                       {length, at + 0.85},
+                       {length, height},
+                       {0, height}});
+}
+
+// The same turned a quarter round, so that its notch runs along y into its top side.
+figure plate_notched_along_y(double length, double height, double at, double depth) {
+    return polygon_of({{0, 0},
+                       {height, 0},
+                       {height, length},
+                       {at + 0.85, length},
+                       {at + 0.85, length - depth},
+                       {at - 0.85, length - depth},
+                       {at - 0.85, length},
+                       {0, length}});
+}
+
+// Whichever way a notch runs, it is named at its middle. Along x, that middle lies on the line
+// where the pieces of the path on either side of the notch's mouth meet.
+TEST_F(Promise, ANotchIsNamedAtItsMiddleWhicheverWayItRuns) {
+    const std::map<std::string, std::pair<figure, point>> notches{
+        {"along x in a plate 130 x 30", {plate_notched_along_x(130, 30, 15, 12), {124, 15}}},
+        {"along x, low in a plate 130 x 30", {plate_notched_along_x(130, 30, 7, 12), {124, 7}}},
+        {"along x in a plate 200 x 50", {plate_notched_along_x(200, 50, 25, 30), {185, 25}}},
+        {"along x in a plate 60 x 20", {plate_notched_along_x(60, 20, 10, 8), {56, 10}}},
+        {"along y in a plate 30 x 130", {plate_notched_along_y(130, 30, 15, 12), {15, 124}}},
+        {"along y in a plate 50 x 200", {plate_notched_along_y(200, 50, 25, 30), {25, 185}}},
+    };
+    std::mt19937 random(8);
+    for (const auto& [name, notched] : notches) {
+        for (const auto& [degrees, shift] :
+             {std::pair(0.0, point{}), std::pair(0.0, point{1000, 500}),
+              std::pair(37.0, point{2345.678, -1234.567}), std::pair(90.0, point{-2345.678, 0})}) {
+            SCOPED_TRACE(testing::Message() << name << ", turned " << degrees << " to " << shift.x);
+            const part figures = placed({notched.first}, degrees, shift);
+            start("action_new_file");
+            const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+            EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
+            EXPECT_TRUE(tell_the_same(
+                status_line().trimmed(),
+                narrow_parts_told({figures, {{0, {notched.second}}}}, rows, degrees, shift)));
+        }
+    }
+}
+
+// The judge takes a place on a wall of what the tool leaves for no place in it: in a notch 1.7
+// wide, a place must keep a tenth of 0.85 from the walls, less what rounding a place moves it.
+TEST_F(Promise, APlaceNamedOnAWallOfANarrowPartIsAFault) {
+    const part plate{plate_notched_along_x(130, 30, 15, 12)};
+    const std::vector<int> rows = draw_part(plate);
+    const QString program = produce();
+    const cutting_job job{plate, {cad_object(rows[0]).contour_id()}, 1, 5, 0, {}};
+    for (const auto& [place, is_on_a_wall] :
+         {std::pair("(124, 15)", false), std::pair("(118.09, 15)", false),
+          std::pair("(118.06, 15)", true), std::pair("(118, 15.803)", true),
+          std::pair("(124, 15.8)", true)}) {
+        const QString faults =
+            broken_promises(job, program,
+                            QString("mode cam contour 1: a part narrower than the tool is left "
+                                    "uncut at ") +
+                                place)
+                .join("; ");
+        EXPECT_EQ(faults.isEmpty(), !is_on_a_wall) << place << ": " << faults.toStdString();
+        EXPECT_EQ(faults.contains("named on a wall"), is_on_a_wall) << place;
+    }
+}
+
 // A plate 100 x 60 with a notch 10 deep in the middle of its top side, and in its bottom side a
 // slot that narrows from 1.8 to 1.0 and a V of 3 degrees, whose walls close in: a corner, not
 // named.
@@ -778,6 +852,49 @@ TEST_F(Promise, ABayIsNamedOnlyWhereItIsNarrowerThanTheTool) {
         else
             EXPECT_THAT(status_line(),
                         says("a part narrower than the tool is left uncut at (1, -"));
+    }
+}
+
+// A plate 40 x 20 with a notch 10 deep into the middle of its top side, which narrows to its
+// bottom so that the tool beside the middle of the bottom comes that much nearer to each wall
+// than its radius 1, at a point 0.996 along the wall from the corner.
+figure plate_with_a_tapered_notch(double pinch) {
+    const double lean = 0.004; // radians, less than the half degree by which walls close in
+    const double bottom = (1 - pinch - std::sin(lean)) / std::cos(lean); // half its width
+    const double mouth = bottom + 10 * std::tan(lean);
+    return polygon_of({{0, 0},
+                       {40, 0},
+                       {40, 20},
+                       {20 + mouth, 20},
+                       {20 + bottom, 10},
+                       {20 - bottom, 10},
+                       {20 - mouth, 20},
+                       {0, 20}});
+}
+
+// The walls of the notch meet its bottom in corners, which the tool rolls round where they come
+// up to the tight fit of 0.006 into it: the tool stops short of the bottom by more than a
+// millimetre, and only a notch that pinches it by more is named.
+TEST_F(Promise, ANotchIsNamedWhereItsWallsPinchTheToolAtItsBottomByMoreThanATightFit) {
+    std::mt19937 random(9);
+    for (const double pinch : {0.0055, 0.0065}) {
+        for (const auto& [degrees, shift] :
+             {std::pair(0.0, point{}), std::pair(37.0, point{2345.678, -1234.567})}) {
+            SCOPED_TRACE(testing::Message() << "pinch " << pinch << ", turned " << degrees);
+            const part figures = placed({plate_with_a_tapered_notch(pinch)}, degrees, shift);
+            start("action_new_file");
+            const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+            EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
+            const QString told = status_line().trimmed();
+            if (pinch < 0.006) {
+                EXPECT_EQ(told, "mode cam");
+            } else {
+                EXPECT_TRUE(told.startsWith(
+                    "mode cam contour 1: a part narrower than the tool is left uncut at ("))
+                    << told.toStdString();
+                EXPECT_EQ(places_in(told).size(), 1U) << told.toStdString();
+            }
+        }
     }
 }
 

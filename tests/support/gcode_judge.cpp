@@ -397,6 +397,12 @@ std::vector<point> named_narrow_parts(int contour, const QString& status) {
 // A named place lies this near what the tool leaves, after the note has rounded it.
 constexpr double named_reach = 0.011;
 
+// A place nearer the edge of what the tool leaves than this share of the part's half width, less
+// named_reach, lies on a wall of it. The middle lies the half width in, and a place a tenth of the
+// way there is plainly off the walls, in a wide part as in a narrow one: a place that rounding
+// has moved off a wall keeps within named_reach of it.
+constexpr double off_the_walls = 0.1;
+
 // What the tool, on the path, leaves of the scrap between the path and the figure's edge.
 geometry uncut_part(const outline& figure, const std::vector<point>& points, double radius) {
     const geometry within_path = own(GEOSMakeValid_r(geos(), area_within(points).get()));
@@ -407,8 +413,39 @@ geometry uncut_part(const outline& figure, const std::vector<point>& points, dou
         GEOSDifference_r(geos(), between.get(), within_reach_of(polyline(points), radius).get()));
 }
 
+// How far the place lies inside the piece of the area nearest to it, less than nothing outside,
+// and the half width of that piece: the radius of the largest circle inside it.
+struct depth_in_piece {
+    double depth = -HUGE_VAL;
+    double half_width = 0;
+};
+
+depth_in_piece depth_in(const geometry& area, point p) {
+    const geometry place = spot(p);
+    const GEOSGeometry* nearest = nullptr;
+    double apart = HUGE_VAL;
+    for (int i = 0; i < GEOSGetNumGeometries_r(geos(), area.get()); ++i) {
+        const GEOSGeometry* piece = GEOSGetGeometryN_r(geos(), area.get(), i);
+        double distance = HUGE_VAL;
+        if (GEOSDistance_r(geos(), piece, place.get(), &distance) == 1 && distance < apart) {
+            nearest = piece;
+            apart = distance;
+        }
+    }
+    if (!nearest || GEOSisEmpty_r(geos(), nearest))
+        return {};
+    depth_in_piece found;
+    const geometry boundary = own(GEOSBoundary_r(geos(), nearest));
+    GEOSDistance_r(geos(), boundary.get(), place.get(), &found.depth);
+    if (GEOSContains_r(geos(), nearest, place.get()) != 1)
+        found.depth = -apart;
+    const geometry circle = own(GEOSMaximumInscribedCircle_r(geos(), nearest, accuracy / 20));
+    GEOSLength_r(geos(), circle.get(), &found.half_width);
+    return found;
+}
+
 // Only what the tool cannot reach between walls that run side by side is named, and all of it,
-// each at a place inside what it leaves.
+// each at a place inside what it leaves and off its walls.
 QString fault_of_narrow_parts(const outline& figure, const std::vector<point>& points,
                               double radius, const std::vector<point>& named) {
     const indexed path(polyline(points));
@@ -441,10 +478,14 @@ QString fault_of_narrow_parts(const outline& figure, const std::vector<point>& p
             }))
             return told("a narrow part is named where the tool leaves none", p);
     if (!named.empty()) {
-        const indexed uncut(uncut_part(figure, points, radius));
-        for (const point p : named)
-            if (uncut.distance_to(spot(p)) > named_reach)
+        const geometry uncut = uncut_part(figure, points, radius);
+        for (const point p : named) {
+            const depth_in_piece in = depth_in(uncut, p);
+            if (in.depth < -named_reach)
                 return told("a narrow part is named outside what the tool leaves", p);
+            if (in.depth < off_the_walls * in.half_width - named_reach)
+                return told("a narrow part is named on a wall of what the tool leaves", p);
+        }
     }
     return {};
 }

@@ -52,7 +52,7 @@ QStringList strays_from_the_lines(const std::vector<side>& lines, const std::vec
 // and never nearer, from a pierce in the scrap. Only a figure that has no such path may be left
 // uncut, and then it is named. So is each part of a figure's scrap that lies between walls too
 // close for the tool and running side by side, unlike a corner's, at a place in what the tool
-// leaves of it; the remark need not say so.
+// leaves of it and off its walls; the remark need not say so.
 QStringList broken_promises(const cutting_job& job, const QString& program, const QString& status);
 
 } // namespace ravelin
