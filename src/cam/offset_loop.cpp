@@ -203,9 +203,16 @@ std::vector<path_piece> with_corners_marked(const std::vector<slice>& loop, cons
     return path;
 }
 
-// A tool that rolls round a corner, no sharper than a right angle, touches its edges within its
-// radius of the corner; where it only just fits, up to tolerance::tight_fit farther.
-double corner_reach(double radius) { return radius + tolerance::tight_fit; }
+// How far along its edges from a corner a tool that rolls round it touches them: within its
+// radius of a corner no sharper than a right angle, and farther as the corner grows sharper, to
+// the whole of the walls that close in to a sharp V. Where it only just fits, up to
+// tolerance::tight_fit farther. The edges leave the corner in those directions.
+double corner_reach(double radius, point one_way, point other_way) {
+    const double half_angle = std::acos(std::clamp(dot(one_way, other_way), -1.0, 1.0)) / 2;
+    if (half_angle <= 0)
+        return HUGE_VAL;
+    return radius / std::tan(std::min(half_angle, to_radians(45))) + tolerance::tight_fit;
+}
 
 // How far along the edge from its start it comes nearest to p.
 double nearest_along(const edge& shape, point p) {
@@ -229,10 +236,16 @@ bool has_no_room(const edge_index& outline, size_t own, point centre, double rad
         const bool starts_at_own = other == (own + 1) % count;
         const bool ends_at_own = (other + 1) % count == own;
         bool at_the_corner = false;
-        if (starts_at_own || ends_at_own) {
-            const double along = nearest_along(shape, centre);
-            at_the_corner = (starts_at_own && along <= corner_reach(radius)) ||
-                            (ends_at_own && shape.length() - along <= corner_reach(radius));
+        if (starts_at_own) {
+            const edge& mine = outline.edges()[own];
+            const double reach_along =
+                corner_reach(radius, -mine.heading_at(mine.end), shape.heading_at(shape.start));
+            at_the_corner = nearest_along(shape, centre) <= reach_along;
+        } else if (ends_at_own) {
+            const edge& mine = outline.edges()[own];
+            const double reach_along =
+                corner_reach(radius, mine.heading_at(mine.start), -shape.heading_at(shape.end));
+            at_the_corner = shape.length() - nearest_along(shape, centre) <= reach_along;
         }
         crowded = distance(shape, centre) < (at_the_corner ? radius - tolerance::tight_fit : reach);
         return !crowded;

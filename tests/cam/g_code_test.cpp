@@ -70,6 +70,8 @@ TEST_F(GCode, AnArcWhoseEndsRoundToOnePointIsWrittenInHalves) {
                       {type_line, {{15, 0}, lip}}},
                      circle_of({}, 30)};
     EXPECT_THAT(faults_in_cutting(plate, draw_part(plate)), IsEmpty());
+    // The slit's walls close in to a sharp V, which the tool rounds as a corner.
+    EXPECT_EQ(status_line().trimmed(), "mode cam");
     EXPECT_THAT(produce(), says("G3 X-9.000 Y0.000"));
 }
 
