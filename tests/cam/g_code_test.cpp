@@ -21,19 +21,20 @@ QString program_of(const QString& blocks) {
 const QString torch_on = "M3 S100.000\nG4 P0.5 (delay)\nG1 Z1.000 F500.000\n";
 const QString torch_off = "M5 (torch off)\nG0 Z2.000\n\n";
 
+// With a tool 2 wide, round the plate from (0, 0) to (100, 50), from its lower left corner.
+const QString around_the_plate = "G1 X-1.000 Y-1.000 Z1.000 F1500\n"
+                                 "G1 X-1.000 Y51.000 Z1.000 F1500.000\n"
+                                 "G1 X101.000 Y51.000 Z1.000 F1500.000\n"
+                                 "G1 X101.000 Y-1.000 Z1.000 F1500.000\n"
+                                 "G1 X-1.000 Y-1.000 Z1.000 F1500.000\n";
+
 TEST_F(GCode, OfNothingARectangleAndACircle) {
     EXPECT_EQ(produce(), program_of(""));
 
     draw_part({rectangle_of({0, 0}, {100, 50})});
     EXPECT_EQ(produce(), program_of("(Closded contour id : 1 Depth:0)\n"
                                     "G0 X-6.000 Y-1.000 Z2.000\nG0 Z3.000\n" +
-                                    torch_on +
-                                    "G1 X-1.000 Y-1.000 Z1.000 F1500\n"
-                                    "G1 X-1.000 Y51.000 Z1.000 F1500.000\n"
-                                    "G1 X101.000 Y51.000 Z1.000 F1500.000\n"
-                                    "G1 X101.000 Y-1.000 Z1.000 F1500.000\n"
-                                    "G1 X-1.000 Y-1.000 Z1.000 F1500.000\n" +
-                                    torch_off));
+                                    torch_on + around_the_plate + torch_off));
     EXPECT_EQ(cam_counter, 9);
     EXPECT_EQ(messagebox_text, "<b><i>mode cam </i></b> ");
 
@@ -255,7 +256,7 @@ TEST_F(GCode, ALeadInThatIsNoNumberIsToldAndCutAsNone) {
 
 // The hole's path starts at (41, 25) and runs into the hole, the plate's at (-1, -1) with the
 // plate on its right: a lead-in below 0 pierces that far on the part's side, and is told.
-TEST_F(GCode, ALeadInBelowZeroPiercesInThePartAndIsTold) {
+TEST_F(GCode, ALeadInBelowZeroPiercesOnThePartsSideAndIsTold) {
     draw_part({rectangle_of({0, 0}, {100, 50}), circle_of({50, 25}, 10)});
     const QString inside = ", so the torch pierces on the part's side of the path";
     for (const auto& [typed, in_the_hole, at_the_plate, told] :
@@ -280,13 +281,7 @@ TEST_F(GCode, ALeadInBelowZeroPiercesInThePartAndIsTold) {
                                     torch_off +
                                     "(Closded contour id : 2 Depth:0)\n"
                                     "G0 X4.000 Y-1.000 Z2.000\nG0 Z3.000\n" +
-                                    torch_on +
-                                    "G1 X-1.000 Y-1.000 Z1.000 F1500\n"
-                                    "G1 X-1.000 Y51.000 Z1.000 F1500.000\n"
-                                    "G1 X101.000 Y51.000 Z1.000 F1500.000\n"
-                                    "G1 X101.000 Y-1.000 Z1.000 F1500.000\n"
-                                    "G1 X-1.000 Y-1.000 Z1.000 F1500.000\n" +
-                                    torch_off));
+                                    torch_on + around_the_plate + torch_off));
 
     // Where no path has a lead-in, none pierces in a part.
     start("action_new_file");
