@@ -229,6 +229,7 @@ double nearest_along(const edge& shape, point p) {
 bool has_no_room(const edge_index& outline, size_t own, point centre, double radius) {
     const size_t count = outline.edges().size();
     const double reach = fitting_reach(radius);
+    const edge& mine = outline.edges()[own];
     bool crowded = false;
     outline.for_each_near_while(box{centre, centre}, reach, [&](int index) {
         const auto other = static_cast<size_t>(index);
@@ -237,12 +238,10 @@ bool has_no_room(const edge_index& outline, size_t own, point centre, double rad
         const bool ends_at_own = (other + 1) % count == own;
         bool at_the_corner = false;
         if (starts_at_own) {
-            const edge& mine = outline.edges()[own];
             const double reach_along =
                 corner_reach(radius, -mine.heading_at(mine.end), shape.heading_at(shape.start));
             at_the_corner = nearest_along(shape, centre) <= reach_along;
         } else if (ends_at_own) {
-            const edge& mine = outline.edges()[own];
             const double reach_along =
                 corner_reach(radius, mine.heading_at(mine.start), -shape.heading_at(shape.end));
             at_the_corner = shape.length() - nearest_along(shape, centre) <= reach_along;
