@@ -287,36 +287,39 @@ bool carries_on(int end, int other, const std::vector<stroke>& strokes) {
     return distance(ahead, in_line) <= tolerance::meeting;
 }
 
+// Whether two ends lie within tolerance::meeting of each other.
+bool meet(int end, int other, const std::vector<stroke>& strokes) {
+    return distance(position_of(end, strokes), position_of(other, strokes)) <= tolerance::meeting;
+}
+
 // Whether the end is a joint of a side drawn in pieces: one other end meets it within
 // tolerance::meeting, and its stroke carries the side on in line.
 bool is_joint(int end, const std::vector<stroke>& strokes, const std::vector<int>& junctions,
               const ends_by_junction& ends_at) {
     std::vector<int> meeting;
     for (const int other : ends_at[junctions[end]])
-        if (other != end &&
-            distance(position_of(end, strokes), position_of(other, strokes)) <= tolerance::meeting)
+        if (other != end && meet(end, other, strokes))
             meeting.push_back(other);
     return meeting.size() == 1 && carries_on(end, meeting.front(), strokes);
 }
 
 // How the first finding joined an end that no other end met within tolerance::meeting.
-enum class reach { met_none, met_from_afar };
+enum class first_join { none, from_afar };
 
 // The ends not on a ring that no other end met within tolerance::meeting, with how they were
 // joined: to nothing, or by the whole millimetre or as a corner drawn by hand.
-std::vector<std::pair<int, reach>> unsettled_ends(const std::vector<stroke>& strokes,
-                                                  const std::vector<int>& junctions,
-                                                  const ends_by_junction& ends_at) {
-    std::vector<std::pair<int, reach>> unsettled;
+std::vector<std::pair<int, first_join>> unsettled_ends(const std::vector<stroke>& strokes,
+                                                       const std::vector<int>& junctions,
+                                                       const ends_by_junction& ends_at) {
+    std::vector<std::pair<int, first_join>> unsettled;
     for (int end = 0; end < static_cast<int>(junctions.size()); ++end) {
         const std::vector<int>& together = ends_at[junctions[end]];
         const bool is_met = std::any_of(together.begin(), together.end(), [&](int other) {
-            return other != end && distance(position_of(end, strokes),
-                                            position_of(other, strokes)) <= tolerance::meeting;
+            return other != end && meet(end, other, strokes);
         });
         if (!strokes[stroke_of(end)].is_ring && !is_met)
             unsettled.emplace_back(end,
-                                   together.size() > 1 ? reach::met_from_afar : reach::met_none);
+                                   together.size() > 1 ? first_join::from_afar : first_join::none);
     }
     return unsettled;
 }
@@ -368,7 +371,7 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
     ends_by_junction ends_at(junctions.size());
     for (int end = 0; end < static_cast<int>(junctions.size()); ++end)
         ends_at[junctions[end]].push_back(end);
-    const std::vector<std::pair<int, reach>> unsettled =
+    const std::vector<std::pair<int, first_join>> unsettled =
         unsettled_ends(strokes, junctions, ends_at);
     if (unsettled.empty())
         return {};
@@ -381,11 +384,11 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
         if (place.stroke == no_stroke)
             continue;
         partners[end] = no_end;
-        is_held_from_afar = is_held_from_afar || how == reach::met_from_afar;
+        is_held_from_afar = is_held_from_afar || how == first_join::from_afar;
         // A corner that lies on a third stroke is turned there, not drawn past.
         if (place.corner == no_end || !is_free_of_others(place.corner, stroke_of(end), places))
             continue;
-        if (how == reach::met_from_afar ||
+        if (how == first_join::from_afar ||
             (is_before_a_corner(place) && is_joint(place.corner, strokes, junctions, ends_at)))
             approaches.push_back({place.corner, place.to_corner, end});
     }
