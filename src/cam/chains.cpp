@@ -360,12 +360,42 @@ bool has_rival(const approach& nearest, const std::vector<stroke>& strokes, end_
     return is_found;
 }
 
+// Whether a corner meets no end but those that lie on strokes, when these are left where they are
+// drawn: then no corner of two lines is made there, and an end lying before it may turn it.
+class lone_corners {
+public:
+    lone_corners(const std::vector<stroke>& strokes,
+                 const std::vector<std::pair<int, first_join>>& unsettled, end_places& places)
+        : strokes_(strokes), tees_(2 * strokes.size(), any_end) {
+        for (const auto& [end, how] : unsettled)
+            if (places[end].stroke != no_stroke)
+                tees_[end] = no_end;
+    }
+
+    bool operator()(int corner) {
+        if (junctions_.empty()) {
+            junctions_ = find_junctions(strokes_, tees_);
+            ends_at_.resize(junctions_.size());
+            for (const int junction : junctions_)
+                ++ends_at_[junction];
+        }
+        return ends_at_[junctions_[corner]] == 1;
+    }
+
+private:
+    const std::vector<stroke>& strokes_;
+    std::vector<int> tees_;
+    std::vector<int> junctions_;
+    std::vector<int> ends_at_; // how many ends meet at each junction
+};
+
 // An end that lies on another stroke, and that no end met within tolerance::meeting, is a corner
 // drawn past or a tee. It meets nothing by the rules that reach farther, but for a corner that it
-// may turn: the nearer end of that stroke where it was joined from afar, or where it lies before
-// a joint of a side drawn in pieces. Each corner is decided from what lies there: of the ends
-// lying before it, the nearest may turn it, unless a stroke runs beside its own. Returns the
-// partners of find_junctions(), none where there is nothing to decide.
+// may turn: the nearer end of that stroke where it was joined from afar and that end meets no
+// other, or where it lies before a joint of a side drawn in pieces. Each corner is decided from
+// what lies there: of the ends lying before it, the nearest may turn it, and those as near to
+// within tolerance::meeting with it, unless a stroke runs beside its own. Returns the partners of
+// find_junctions(), none where there is nothing to decide.
 std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
                                     const std::vector<int>& junctions) {
     ends_by_junction ends_at(junctions.size());
@@ -376,6 +406,7 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
     if (unsettled.empty())
         return {};
     end_places places(strokes);
+    lone_corners is_alone(strokes, unsettled, places);
     std::vector<int> partners(junctions.size(), any_end);
     std::vector<approach> approaches;
     bool is_held_from_afar = false;
@@ -388,8 +419,9 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
         // A corner that lies on a third stroke is turned there, not drawn past.
         if (place.corner == no_end || !is_free_of_others(place.corner, stroke_of(end), places))
             continue;
-        if (how == first_join::from_afar ||
-            (is_before_a_corner(place) && is_joint(place.corner, strokes, junctions, ends_at)))
+        const bool is_at_a_joint = is_joint(place.corner, strokes, junctions, ends_at);
+        if (how == first_join::from_afar ? is_at_a_joint || is_alone(place.corner)
+                                         : is_at_a_joint && is_before_a_corner(place))
             approaches.push_back({place.corner, place.to_corner, end});
     }
     if (!is_held_from_afar && approaches.empty())
@@ -397,11 +429,14 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
 
     std::sort(approaches.begin(), approaches.end());
     for (auto nearest = approaches.begin(); nearest != approaches.end();) {
-        if (!has_rival(*nearest, strokes, places))
-            partners[nearest->end] = nearest->corner;
-        nearest = std::find_if(nearest, approaches.end(), [&](const approach& next) {
+        const auto others = std::find_if(nearest, approaches.end(), [&](const approach& next) {
             return next.corner != nearest->corner;
         });
+        for (auto each = nearest; each != others; ++each)
+            if (each->distance <= nearest->distance + tolerance::meeting &&
+                !has_rival(*each, strokes, places))
+                partners[each->end] = each->corner;
+        nearest = others;
     }
     return partners;
 }

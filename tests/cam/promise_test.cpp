@@ -1149,9 +1149,14 @@ TEST_F(Promise, NotesOfSeveralContoursComeByContourNumber) {
 // Where a burn may stray from the line it cuts.
 constexpr double on_the_line = 0.05;
 
+// An open chain is cut from end to end of its lines, so where ends up to a millimetre apart meet,
+// it strays from them by as much.
+constexpr double across_a_join = 1;
+
 struct lines_on_lines {
-    std::vector<side> lines; // drawn in this order
-    QString remark;          // of the status line, after "mode cam"
+    std::vector<side> lines;    // drawn in this order
+    QString remark;             // of the status line, after "mode cam"
+    double reach = on_the_line; // of the burns from the lines
 };
 
 std::map<std::string, lines_on_lines> ends_on_other_objects() {
@@ -1172,6 +1177,17 @@ std::map<std::string, lines_on_lines> ends_on_other_objects() {
     const QString hatch_remark = "contours 1, 2, 3, 4, 5, 6, 7, 8 open, cut on the line";
     // Of two lines, the second 0.98 from the ends of the sides, the first could turn the corners.
     const std::vector<side> two_lines{hatch[0], hatch[1], hatch[2], line({0.98, 0}, {4, 4 - 0.98})};
+    // Strokes of a letter: the first ends on the third 0.455 from its end, which meets the second's
+    // 0.463 away; the first and the second start 0.803 apart.
+    const std::vector<side> letter{line({251.2603, 21}, {251.7068, 22.6667}),
+                                   line({252.063, 21}, {252.404, 22.2725}),
+                                   line({250.9041, 22.6667}, {252.1618, 22.6667})};
+    // A base whose end a line meets; a leg's foot lies on it 1 from that end, another's 1 from
+    // the other end, and their tops lie 0.92 apart.
+    const std::vector<side> legs{
+        line({11.92, 16.57}, {18.92, 16.57}), line({14.92, 14.57}, {16.92, 16.57}),
+        line({16.92, 14.57}, {18.92, 16.57}), line({12.92, 16.57}, {14.96, 19.23}),
+        line({17.92, 16.57}, {15.88, 19.23})};
     return {
         {"two lines meeting a third in a tee",
          {tee(1, {}), "contours 1, 2, 3 open, cut on the line"}},
@@ -1185,6 +1201,10 @@ std::map<std::string, lines_on_lines> ends_on_other_objects() {
         {"a hatch whose lines end on the sides of a corner", {hatch, hatch_remark}},
         {"a hatch of two lines whose ends lie just within a millimetre of the sides' ends",
          {two_lines, "contours 1, 2, 3 open, cut on the line"}},
+        {"strokes of a letter, one ending on another near a joined end",
+         {letter, "contour 1 open, cut on the line", across_a_join}},
+        {"legs whose feet lie on a base near its ends, one of which a line meets",
+         {legs, "contours 1, 2, 3 open, cut on the line", across_a_join}},
         {"a hatch of two lines, the far end of the second 0.98 from a side's end",
          {{hatch[0], hatch[1], hatch[2], line({0.5, 0}, {4, 3.02})},
           "contours 1, 2, 3 open, cut on the line"}},
@@ -1218,7 +1238,8 @@ TEST_F(Promise, EndsOnOtherObjectsAreCutWhereTheyAreDrawn) {
                 draw_part({{shape}});
             if (run % 3 == 1)
                 save_and_open();
-            EXPECT_THAT(strays_from_the_lines(lines, read_burns(produce()), on_the_line), IsEmpty())
+            EXPECT_THAT(strays_from_the_lines(lines, read_burns(produce()), drawing.reach),
+                        IsEmpty())
                 << run;
             EXPECT_EQ(status_line(), "mode cam " + drawing.remark) << run;
         }
@@ -1513,6 +1534,31 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
                                              line({100, 50}, {-0.3, 50}), line({0, 50}, {0, 1.5})};
     const std::vector<side> both_past{line({-0.3, 0}, {100.3, 0}), line({100, -0.3}, {100, 50.3}),
                                       line({100.3, 50}, {-0.3, 50}), line({0, 50.3}, {0, -0.3})};
+    // A diagonal from a corner that two sides close, and a line beside it whose end lies on a side
+    // 0.9 from that corner.
+    const std::vector<side> plate{line({0, 50}, {100, 50}), line({100, 50}, {100, 0}),
+                                  line({100, 0}, {0, 0}), line({0, 0}, {0, 50})};
+    const std::vector<side> diagonals{line({0, 0}, {50, 50}), line({0, 0.9}, {49.1, 50})};
+    // Open at its top left, off the whole millimetre; a line ends on its bottom 0.3 from a corner
+    // that two sides close.
+    std::vector<side> open_l{line({0, 0}, {100, 0}),      line({100, 0}, {100, 50}),
+                             line({100, 50}, {49.7, 50}), line({50, 50}, {50, 100}),
+                             line({50, 100}, {0, 100}),   line({0, 97}, {0, 0})};
+    side below_open_l = line({99.7, 0}, {95, -20});
+    for (side* shape :
+         {&open_l[0], &open_l[1], &open_l[2], &open_l[3], &open_l[4], &open_l[5], &below_open_l})
+        for (point& p : shape->points)
+            p = p + point{0.5, 0.5};
+    // The bottom runs 0.5 past the right side, whose end lies on it, as does that of a line below
+    // it, 0.06 from the right side's, as near the corner, nearer by 0.04 or farther by 0.06.
+    const auto side_and_line_below = [&](double nearer) {
+        return outline_of_lines{{line({0, 0}, {100.5, 0}), line({100, 0.03}, {100, 50}),
+                                 line({100, 50}, {0, 50}), line({0, 50}, {0, 0})},
+                                {line({100 + nearer, -0.03}, {100 + nearer, -20})},
+                                0,
+                                {},
+                                rectangle_of({0, 0}, {100, 50})};
+    };
     return {
         {"every corner drawn past", {plate_past, {}, 0, {}, rectangle_of({0, 0}, {100, 50})}},
         {"every corner drawn past on both sides",
@@ -1545,6 +1591,15 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
           0,
           {},
           polygon_of({{0.1081, 0}, {4, 0}, {4, 3.8919}})}},
+        {"a diagonal from a corner, and a line beside it ending 0.9 from that corner",
+         {plate, diagonals, 0, {}, rectangle_of({0, 0}, {100, 50})}},
+        {"an open plate off the millimetre, a line ending on it 0.3 from a closed corner",
+         {open_l, {below_open_l}, 3, {0.5, 99}}},
+        {"a side and a line below it ending as near a corner drawn past", side_and_line_below(0)},
+        {"a side and a line below it ending 0.04 nearer a corner drawn past",
+         side_and_line_below(0.04)},
+        {"a side and a line below it ending 0.06 farther from a corner drawn past",
+         side_and_line_below(-0.06)},
         {"two sides, a line 0.1081 from their ends, and one beside it 1.02 from the far end",
          {{line({4, 4}, {4, 0}), line({4, 0}, {0, 0}), line({0.1081, 0}, {4, 3.8919})},
           {line({0.5, 0}, {4, 2.98})},
