@@ -1188,6 +1188,8 @@ std::map<std::string, lines_on_lines> ends_on_other_objects() {
         line({11.92, 16.57}, {18.92, 16.57}), line({14.92, 14.57}, {16.92, 16.57}),
         line({16.92, 14.57}, {18.92, 16.57}), line({12.92, 16.57}, {14.96, 19.23}),
         line({17.92, 16.57}, {15.88, 19.23})};
+    std::vector<side> legs_on_a_bent_base = legs;
+    legs_on_a_bent_base[2] = line({18.92, 16.57}, point{18.92, 16.57} + polar(3, 10));
     return {
         {"two lines meeting a third in a tee",
          {tee(1, {}), "contours 1, 2, 3 open, cut on the line"}},
@@ -1205,6 +1207,8 @@ std::map<std::string, lines_on_lines> ends_on_other_objects() {
          {letter, "contour 1 open, cut on the line", across_a_join}},
         {"legs whose feet lie on a base near its ends, one of which a line meets",
          {legs, "contours 1, 2, 3 open, cut on the line", across_a_join}},
+        {"legs whose feet lie on a base near its ends, and a line carrying it on bent by 10 degrees",
+         {legs_on_a_bent_base, "contours 1, 2, 3 open, cut on the line", across_a_join}},
         {"a hatch of two lines, the far end of the second 0.98 from a side's end",
          {{hatch[0], hatch[1], hatch[2], line({0.5, 0}, {4, 3.02})},
           "contours 1, 2, 3 open, cut on the line"}},
@@ -1528,6 +1532,8 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
     const std::vector<side> right_in_two{line({0, 0}, {100, 0}), line({0, 0}, {0, 50}),
                                          line({0, 50}, {100, 50}), line({100, -0.4}, {100, 50})};
     const side& stub = line({100, -1.6}, {100, -0.4});
+    std::vector<side> right_in_two_open = right_in_two;
+    right_in_two_open[1] = line({0, 0}, {0, 48.5});
     // The bottom ends on the right side, which starts 0.4 below it; a tee ends on the bottom 0.5
     // before that corner, and the left side stops 1.5 short.
     const std::vector<side> ending_on_a_side{line({0, 0}, {100, 0}), line({100, -0.4}, {100, 50.3}),
@@ -1576,6 +1582,8 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
         {"a stray ending before a corner drawn past, beside a hatch", stray_beside_a_hatch},
         {"a side drawn in two pieces past a corner",
          {right_in_two, {stub}, 0, {}, rectangle_of({0, 0}, {100, 50})}},
+        {"a side drawn in two pieces past a corner, and the plate open at another",
+         {right_in_two_open, {stub}, 1.5, {0, 49.25}}},
         {"corners drawn past and one open", {past, {}, 1.5, {99.25, 0}}},
         {"corners drawn past, one drawn closed and one open", {closed_at_one, {}, 1.5, {99.25, 0}}},
         {"corners drawn past and one open, beside a tee", {past, tee, 1.5, {99.25, 0}}},
@@ -1600,6 +1608,12 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
          side_and_line_below(0.04)},
         {"a side and a line below it ending 0.06 farther from a corner drawn past",
          side_and_line_below(-0.06)},
+        {"two sides, a line 0.1081 from their ends, and one beside it to the other corner",
+         {{line({4, 4}, {4, 0}), line({4, 0}, {0, 0}), line({0.1081, 0}, {4, 3.8919})},
+          {line({0.5, 0}, {4, 0.5})},
+          0,
+          {},
+          polygon_of({{0.1081, 0}, {4, 0}, {4, 3.8919}})}},
         {"two sides, a line 0.1081 from their ends, and one beside it 1.02 from the far end",
          {{line({4, 4}, {4, 0}), line({4, 0}, {0, 0}), line({0.1081, 0}, {4, 3.8919})},
           {line({0.5, 0}, {4, 2.98})},
