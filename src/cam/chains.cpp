@@ -391,8 +391,8 @@ private:
 
 // An end that lies on another stroke, and that no end met within tolerance::meeting, is a corner
 // drawn past or a tee. It meets nothing by the rules that reach farther, but for a corner that it
-// may turn: the nearer end of that stroke where it was joined from afar and that end meets no
-// other, or where it lies before a joint of a side drawn in pieces. Each corner is decided from
+// may turn: the nearer end of that stroke, where it was joined from afar or lies before it, and
+// that end meets no other or is a joint of a side drawn in pieces. Each corner is decided from
 // what lies there: of the ends lying before it, the nearest may turn it, and those as near to
 // within tolerance::meeting with it, unless a stroke runs beside its own. Returns the partners of
 // find_junctions(), none where there is nothing to decide.
@@ -419,9 +419,9 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
         // A corner that lies on a third stroke is turned there, not drawn past.
         if (place.corner == no_end || !is_free_of_others(place.corner, stroke_of(end), places))
             continue;
-        const bool is_at_a_joint = is_joint(place.corner, strokes, junctions, ends_at);
-        if (how == first_join::from_afar ? is_at_a_joint || is_alone(place.corner)
-                                         : is_at_a_joint && is_before_a_corner(place))
+        const bool is_near = how == first_join::from_afar || is_before_a_corner(place);
+        if (is_near &&
+            (is_joint(place.corner, strokes, junctions, ends_at) || is_alone(place.corner)))
             approaches.push_back({place.corner, place.to_corner, end});
     }
     if (!is_held_from_afar && approaches.empty())

@@ -1557,13 +1557,17 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
             p = p + point{0.5, 0.5};
     // The bottom runs 0.5 past the right side, whose end lies on it, as does that of a line below
     // it, 0.06 from the right side's, as near the corner, nearer by 0.04 or farther by 0.06.
-    const auto side_and_line_below = [&](double nearer) {
-        return outline_of_lines{{line({0, 0}, {100.5, 0}), line({100, 0.03}, {100, 50}),
-                                 line({100, 50}, {0, 50}), line({0, 50}, {0, 0})},
-                                {line({100 + nearer, -0.03}, {100 + nearer, -20})},
-                                0,
-                                {},
-                                rectangle_of({0, 0}, {100, 50})};
+    // Moved down by 1, the right side's end lies in another whole millimetre than the corner.
+    const auto side_and_line_below = [&](double nearer, double down = 0) {
+        outline_of_lines drawing{{line({0, 0}, {100.5, 0}), line({100, 0.03}, {100, 50}),
+                                  line({100, 50}, {0, 50}), line({0, 50}, {0, 0})},
+                                 {line({100 + nearer, -0.03}, {100 + nearer, -20})},
+                                 0,
+                                 {},
+                                 rectangle_of({0, -down}, {100, 50 - down})};
+        for (std::vector<side>* lines : {&drawing.outline, &drawing.beside})
+            *lines = placed({*lines}, 0, {0, -down})[0];
+        return drawing;
     };
     return {
         {"every corner drawn past", {plate_past, {}, 0, {}, rectangle_of({0, 0}, {100, 50})}},
@@ -1611,6 +1615,8 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
         {"an open plate off the millimetre, a line ending on it 0.3 from a closed corner",
          {open_l, {below_open_l}, 3, {0.5, 99}}},
         {"a side and a line below it ending as near a corner drawn past", side_and_line_below(0)},
+        {"a side and a line below it ending as near a corner drawn past, 1 lower",
+         side_and_line_below(0, 1)},
         {"a side and a line below it ending 0.04 nearer a corner drawn past",
          side_and_line_below(0.04)},
         {"a side and a line below it ending 0.06 farther from a corner drawn past",
