@@ -360,8 +360,9 @@ bool has_rival(const approach& nearest, const std::vector<stroke>& strokes, end_
     return is_found;
 }
 
-// Whether a corner meets no end but those that lie on strokes, when these are left where they are
-// drawn: then no corner of two lines is made there, and an end lying before it may turn it.
+// Whether a corner meets no end of a third stroke, when the ends that lie on strokes are left where
+// they are drawn: then no corner of two lines is made there, and the end lying before it may turn
+// it, though its stroke's other end meets it.
 class lone_corners {
 public:
     lone_corners(const std::vector<stroke>& strokes,
@@ -372,14 +373,15 @@ public:
                 tees_[end] = no_end;
     }
 
-    bool operator()(int corner) {
+    bool operator()(int corner, int end) {
         if (junctions_.empty()) {
             junctions_ = find_junctions(strokes_, tees_);
             ends_at_.resize(junctions_.size());
             for (const int junction : junctions_)
                 ++ends_at_[junction];
         }
-        return ends_at_[junctions_[corner]] == 1;
+        const int there = junctions_[corner];
+        return ends_at_[there] == (junctions_[opposite(end)] == there ? 2 : 1);
     }
 
 private:
@@ -421,7 +423,7 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
             continue;
         const bool is_near = how == first_join::from_afar || is_before_a_corner(place);
         if (is_near &&
-            (is_joint(place.corner, strokes, junctions, ends_at) || is_alone(place.corner)))
+            (is_joint(place.corner, strokes, junctions, ends_at) || is_alone(place.corner, end)))
             approaches.push_back({place.corner, place.to_corner, end});
     }
     if (!is_held_from_afar && approaches.empty())
