@@ -3,6 +3,7 @@
 #include "cam/cam_rows.h"
 #include "cam/chains.h"
 #include "cam/copies.h"
+#include "cam/overlaps.h"
 #include "model/row_operations.h"
 
 namespace ravelin {
@@ -99,6 +100,7 @@ void contour_recognize(cam_notes& notes) {
         notes.add("1 object lies on another and is passed over");
     else if (copies > 1)
         notes.add(QString::number(copies) + " objects lie on others and are passed over");
+    join_overlapping_pieces(strokes);
     int number = 0;
     for (const chain& links : find_chains(strokes))
         measure(copy_chain(links, strokes, ++number));

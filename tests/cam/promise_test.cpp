@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <numeric>
 #include <set>
 
 namespace ravelin {
@@ -1739,6 +1740,252 @@ TEST_F(Promise, AnOutlineWithItsCornersDrawnPastIsOpenOnlyAtItsGap) {
                     }))
                     burns_beside.push_back(cut);
             EXPECT_THAT(strays_from_the_lines(lines_beside, burns_beside, on_the_line), IsEmpty());
+        }
+    }
+}
+
+// ---- Sides drawn in pieces that overlap ----
+
+// As listed, reversed or shuffled, each line either way round; turned and moved far off; saved and
+// opened again.
+struct placement {
+    order way;
+    double degrees;
+    bool saved;
+};
+
+constexpr placement placements[] = {
+    {order::as_listed, 0, false}, {order::reversed, 0, false}, {order::shuffled, 0, true},
+    {order::shuffled, 0, false},  {order::shuffled, 0, false}, {order::shuffled, 90, true},
+    {order::shuffled, 90, false}, {order::reversed, 90, true}, {order::shuffled, 37, false},
+    {order::shuffled, 37, false}, {order::shuffled, 37, false}};
+
+point shift_of(const placement& how) {
+    return how.degrees == 0 ? point{} : point{2345.678, -1234.567};
+}
+
+// The lines turned and moved as the placement says, then in its order.
+std::vector<side> placed_in_order(std::vector<side> lines, const placement& how,
+                                  std::mt19937& random) {
+    lines = placed({lines}, how.degrees, shift_of(how))[0];
+    if (how.way == order::reversed) {
+        std::reverse(lines.begin(), lines.end());
+        std::for_each(lines.begin(), lines.end(), turn_round);
+    }
+    if (how.way == order::shuffled) {
+        std::shuffle(lines.begin(), lines.end(), random);
+        for (side& shape : lines)
+            if (random() % 2 == 0)
+                turn_round(shape);
+    }
+    return lines;
+}
+
+// A plate whose sides are drawn as lines, some in pieces, around a hole.
+struct plate_in_pieces {
+    std::vector<side> lines;
+    figure closed_as; // as it is cut where it closes
+    double gap = 0;   // where it is open, that the status line names
+    point gap_at = {};
+};
+
+std::map<std::string, plate_in_pieces> plates_with_a_side_in_pieces() {
+    const auto line = [](point from, point to) { return side{type_line, {from, to}}; };
+    const figure plate = rectangle_of({0, 0}, {100, 50});
+    // The right side from (100, 0) to (100, 30), and from below 30 to (100, 50).
+    const auto overlapping_by = [&](double overlap) {
+        return std::vector<side>{line({0, 0}, {100, 0}), line({100, 0}, {100, 30}),
+                                 line({100, 30 - overlap}, {100, 50}), line({100, 50}, {0, 50}),
+                                 line({0, 50}, {0, 0})};
+    };
+    std::vector<side> open_left = overlapping_by(1.5);
+    open_left.back() = line({0, 50}, {0, 3});
+    const std::vector<side> past{line({0, 0}, {100.3, 0}), line({100, 0}, {100, 30}),
+                                 line({100, 28.5}, {100, 50.3}), line({100, 50}, {-0.3, 50}),
+                                 line({0, 50}, {0, -0.3})};
+    // Both ends of the overlap lie in the square millimetre from (60, 59), where they meet.
+    const std::vector<side> triangle{line({0, 0}, {120, 0}), line({120, 0}, {60.05, 59.95}),
+                                     line({60.9, 59.1}, {0, 120}), line({0, 120}, {0, 0})};
+    return {
+        {"the right side in pieces that overlap by 1.5", {overlapping_by(1.5), plate}},
+        {"the right side in pieces that overlap by just over a millimetre",
+         {overlapping_by(1.01), plate}},
+        {"the right side in pieces that overlap by a millimetre", {overlapping_by(1), plate}},
+        {"the right side in pieces as long as each other that overlap by 5",
+         {{line({0, 0}, {100, 0}), line({100, 0}, {100, 27.5}), line({100, 22.5}, {100, 50}),
+           line({100, 50}, {0, 50}), line({0, 50}, {0, 0})},
+          plate}},
+        {"the right side in three pieces, each overlapping the next by 2",
+         {{line({0, 0}, {100, 0}), line({100, 0}, {100, 20}), line({100, 18}, {100, 35}),
+           line({100, 33}, {100, 50}), line({100, 50}, {0, 50}), line({0, 50}, {0, 0})},
+          plate}},
+        {"the right side in pieces that overlap by 1.5, and every corner drawn past",
+         {past, plate}},
+        {"the right side in pieces that overlap by 1.5, and the left side 3 short",
+         {open_left, {}, 3, {0, 1.5}}},
+        {"a diagonal side in pieces that overlap by 1.2",
+         {triangle, polygon_of({{0, 0}, {120, 0}, {0, 120}})}},
+    };
+}
+
+// Pieces of a side that lie in line and overlap are one side, cut once, wherever a gap is.
+TEST_F(Promise, ASideDrawnInPiecesThatOverlapIsCutAsOneSide) {
+    std::mt19937 random(9);
+    const figure hole = circle_of({50, 25}, 10);
+    for (const auto& [name, drawing] : plates_with_a_side_in_pieces()) {
+        SCOPED_TRACE(name);
+        for (const placement& how : placements) {
+            start("action_new_file");
+            const part figures = placed({hole}, how.degrees, shift_of(how));
+            const int hole_row = draw_part(figures).front();
+            const std::vector<side> lines = placed_in_order(drawing.lines, how, random);
+            const int line_row = draw_part({lines}).front();
+            if (how.saved)
+                save_and_open();
+            const bool is_closed = !drawing.closed_as.empty();
+            const point at = rotated(drawing.gap_at, how.degrees) + shift_of(how);
+            const QString remark =
+                is_closed ? QString()
+                          : QString("contour 2 open, cut on the line, with a gap %1 wide at %2, so "
+                                    "contour 1 inside it is cut as an outline")
+                                .arg(drawing.gap)
+                                .arg(place_text(how.saved ? kept_by_file(at) : at));
+            const part closed = placed({drawing.closed_as, hole}, how.degrees, shift_of(how));
+            EXPECT_THAT(is_closed ? faults_in_cutting(closed, {line_row, hole_row})
+                                  : faults_in_cutting(figures, {hole_row}, 1, remark),
+                        IsEmpty())
+                << static_cast<int>(how.way) << " " << how.degrees << " " << how.saved;
+            EXPECT_THAT(gaps_on_the_lines(status_line(), lines), IsEmpty());
+        }
+    }
+}
+
+// Lines drawn on their own, cut on the line.
+struct lines_in_line {
+    std::vector<side> lines;
+    QString remark;                               // of the status line, after "mode cam"
+    double burnt = 0;                             // the length burnt
+    std::vector<std::pair<int, int>> joined = {}; // the lines of the list that overlap and meet
+};
+
+std::map<std::string, lines_in_line> lines_that_run_on_in_line() {
+    const auto line = [](point from, point to) { return side{type_line, {from, to}}; };
+    const point turned = point{28.5, 0} + polar(21.5, 0.5);
+    return {
+        {"two lines that overlap by 1.5",
+         {{line({0, 0}, {30, 0}), line({28.5, 0}, {50, 0})},
+          "contour 1 open, cut on the line",
+          50,
+          {{0, 1}}}},
+        {"two lines as long as each other that overlap by 2",
+         {{line({0, 0}, {25, 0}), line({23, 0}, {48, 0})},
+          "contour 1 open, cut on the line",
+          48,
+          {{0, 1}}}},
+        {"three lines, each overlapping the next by 2",
+         {{line({0, 0}, {20, 0}), line({18, 0}, {35, 0}), line({33, 0}, {50, 0})},
+          "contour 1 open, cut on the line",
+          50,
+          {{0, 1}, {1, 2}}}},
+        {"two lines that overlap by 1.5, the second 0.04 aside",
+         {{line({0, 0}, {30, 0}), line({28.5, 0.04}, {50, 0.04})},
+          "contour 1 open, cut on the line",
+          30 + distance({30, 0}, {50, 0.04}),
+          {{0, 1}}}},
+        {"two lines that overlap by 1.5, the second 0.06 aside",
+         {{line({0, 0}, {30, 0}), line({28.5, 0.06}, {50, 0.06})},
+          "contours 1, 2 open, cut on the line",
+          51.5}},
+        {"two lines that overlap by 1.5, the second turned by half a degree",
+         {{line({0, 0}, {30, 0}), line({28.5, 0}, turned)},
+          "contours 1, 2 open, cut on the line",
+          51.5}},
+        {"two lines that overlap by 1.5, one meeting a third",
+         {{line({0, 0}, {30, 0}), line({28.5, 0}, {50, 0}), line({30, 0}, {30, 10})},
+          "contours 1, 2 open, cut on the line",
+          61.5}},
+        {"two lines that overlap by 1.5, one ending on a third",
+         {{line({0, 0}, {30, 0}), line({28.5, 0}, {50, 0}), line({30, -5}, {30, 5})},
+          "contours 1, 2, 3 open, cut on the line",
+          61.5}},
+        {"two lines that overlap by 1.5, one ending 0.5 from a third",
+         {{line({0, 0}, {30, 0}), line({28.5, 0}, {50, 0}), line({30, 0.5}, {30, 10})},
+          "contours 1, 2, 3 open, cut on the line",
+          61}},
+        {"two lines in line that meet",
+         {{line({0, 0}, {30, 0}), line({30, 0}, {50, 0})}, "contour 1 open, cut on the line", 50}},
+        {"two lines in line with a gap of 1.5",
+         {{line({0, 0}, {30, 0}), line({31.5, 0}, {50, 0})},
+          "contours 1, 2 open, cut on the line",
+          48.5}},
+    };
+}
+
+// Of two lines that overlap, the one that is cut as drawn: the longer, or of two as long to the
+// program's last digit, the one whose leftmost end, the lower of two as far left, lies farther left
+// and then lower. Returns that line's end that lies on the other.
+point where_overlapping_lines_meet(const side& a, const side& b) {
+    const auto digits = [](double value) { return std::round(value / 0.001); };
+    const auto length_of = [&](const side& shape) {
+        return digits(distance(shape.points[0], shape.points[1]));
+    };
+    const auto leftmost = [&](const side& shape) {
+        const auto place = [&](point p) { return std::pair(digits(p.x), digits(p.y)); };
+        return std::min(place(shape.points[0]), place(shape.points[1]));
+    };
+    const bool a_stays =
+        length_of(a) != length_of(b) ? length_of(a) > length_of(b) : leftmost(a) < leftmost(b);
+    const side& stays = a_stays ? a : b;
+    const std::vector<point>& other = (a_stays ? b : a).points;
+    const point first = stays.points[0];
+    const point second = stays.points[1];
+    return gap_to_line(first, other) < gap_to_line(second, other) ? first : second;
+}
+
+// Whether the torch turns, or could turn, at the place.
+bool turns_at(const std::vector<burn>& burns, point place) {
+    return std::any_of(burns.begin(), burns.end(), [&](const burn& cut) {
+        return std::any_of(cut.points.begin(), cut.points.end(),
+                           [&](point p) { return distance(p, place) < 0.002; });
+    });
+}
+
+// Lines that lie in line and overlap are cut once, as one line that turns at the end of the line
+// that stays, whatever the order they are drawn in. Other lines in line are cut each on its own.
+TEST_F(Promise, LinesInLineThatOverlapAreCutOnceAsOneLine) {
+    std::mt19937 random(10);
+    for (const auto& [name, drawing] : lines_that_run_on_in_line()) {
+        SCOPED_TRACE(name);
+        for (const placement& how : placements) {
+            // Each line keeps its place in the list, to find it again.
+            std::vector<side> listed = placed({drawing.lines}, how.degrees, shift_of(how))[0];
+            std::vector<size_t> drawn_order(listed.size());
+            std::iota(drawn_order.begin(), drawn_order.end(), 0);
+            if (how.way == order::reversed)
+                std::reverse(drawn_order.begin(), drawn_order.end());
+            if (how.way == order::shuffled)
+                std::shuffle(drawn_order.begin(), drawn_order.end(), random);
+            start("action_new_file");
+            for (const size_t index : drawn_order) {
+                side shape = listed[index];
+                if (how.way == order::reversed || (how.way == order::shuffled && random() % 2))
+                    turn_round(shape);
+                draw_part({{shape}});
+            }
+            if (how.saved) {
+                save_and_open();
+                for (side& shape : listed)
+                    for (point& p : shape.points)
+                        p = kept_by_file(p);
+            }
+            const std::vector<burn> burns = read_burns(produce());
+            EXPECT_EQ(status_line(), "mode cam " + drawing.remark) << how.degrees << how.saved;
+            EXPECT_THAT(strays_from_the_lines(listed, burns, on_the_line), IsEmpty());
+            EXPECT_NEAR(burnt_length(burns), drawing.burnt, 0.01);
+            for (const auto& [first, second] : drawing.joined) {
+                const point joint = where_overlapping_lines_meet(listed[first], listed[second]);
+                EXPECT_TRUE(turns_at(burns, joint)) << place_text(joint).toStdString();
+            }
         }
     }
 }
