@@ -68,11 +68,6 @@ int root_of(std::vector<int>& parents, int member) {
     return member;
 }
 
-// Where a point is rounded to the last digit of the G-code.
-std::pair<double, double> grid_place(point p) {
-    return {std::round(p.x / tolerance::resolution), std::round(p.y / tolerance::resolution)};
-}
-
 class copy_finder {
 public:
     explicit copy_finder(const std::vector<stroke>& strokes)

@@ -20,11 +20,6 @@ double distance_to_carrier(const edge& line, point p) {
     return distance(line.point_at(line.parameter_of(p)), p);
 }
 
-// Where a point is rounded to the last digit of the G-code.
-std::pair<double, double> grid_place(point p) {
-    return {std::round(p.x / tolerance::resolution), std::round(p.y / tolerance::resolution)};
-}
-
 // Of two lines that overlap, the one that stays as drawn: the longer, or of two as long to the last
 // digit of the G-code, the one whose leftmost end, the lower of two as far left, lies farther left
 // and then lower. Two lines that overlap have no end in common.

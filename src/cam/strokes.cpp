@@ -151,4 +151,8 @@ stroke_edges index_edges(const std::vector<stroke>& strokes) {
     return {edge_index(std::move(edges)), std::move(owners)};
 }
 
+std::pair<double, double> grid_place(point p) {
+    return {std::round(p.x / tolerance::resolution), std::round(p.y / tolerance::resolution)};
+}
+
 } // namespace ravelin

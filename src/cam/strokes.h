@@ -33,4 +33,7 @@ struct stroke_edges {
 
 stroke_edges index_edges(const std::vector<stroke>& strokes);
 
+// Where a point is rounded to the last digit of the G-code.
+std::pair<double, double> grid_place(point p);
+
 } // namespace ravelin
