@@ -360,9 +360,10 @@ bool has_rival(const approach& nearest, const std::vector<stroke>& strokes, end_
     return is_found;
 }
 
-// Whether a corner meets no end of a third stroke, when the ends that lie on strokes are left where
-// they are drawn: then no corner of two lines is made there, and the end lying before it may turn
-// it, though its stroke's other end meets it.
+// Whether a corner makes no corner with a third stroke, when the ends that lie on strokes are left
+// where they are drawn: no end of a third stroke meets it within tolerance::meeting, nor within
+// tolerance::corner_gap where that stroke's other end meets another end too, unlike a stray's.
+// Then the end lying before it may turn it, though its stroke's other end meets it.
 class lone_corners {
 public:
     lone_corners(const std::vector<stroke>& strokes,
@@ -377,18 +378,24 @@ public:
         if (junctions_.empty()) {
             junctions_ = find_junctions(strokes_, tees_);
             ends_at_.resize(junctions_.size());
-            for (const int junction : junctions_)
-                ++ends_at_[junction];
+            for (int each = 0; each < static_cast<int>(junctions_.size()); ++each)
+                ends_at_[junctions_[each]].push_back(each);
         }
-        const int there = junctions_[corner];
-        return ends_at_[there] == (junctions_[opposite(end)] == there ? 2 : 1);
+        const point at = position_of(corner, strokes_);
+        const std::vector<int>& together = ends_at_[junctions_[corner]];
+        return std::none_of(together.begin(), together.end(), [&](int other) {
+            const double apart = distance(position_of(other, strokes_), at);
+            const bool is_held = ends_at_[junctions_[opposite(other)]].size() > 1;
+            return other != corner && other != opposite(end) &&
+                   (apart <= tolerance::meeting || (apart <= tolerance::corner_gap && is_held));
+        });
     }
 
 private:
     const std::vector<stroke>& strokes_;
     std::vector<int> tees_;
     std::vector<int> junctions_;
-    std::vector<int> ends_at_; // how many ends meet at each junction
+    ends_by_junction ends_at_;
 };
 
 // An end that lies on another stroke, and that no end met within tolerance::meeting, is a corner

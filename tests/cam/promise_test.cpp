@@ -1615,6 +1615,13 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
           {},
           polygon_of(
               {{0, 0}, {65.9385, 0}, {66.1947, 88.2561}, {65.7774, 88.6734}, {0, 88.6285}})}},
+        {"a corner drawn past, and a stray whose end lies 0.58 from the end drawn past",
+         {{line({-0.5, 0}, {100, 0}), line({100, 0}, {100, 50}), line({100, 50}, {0, 50}),
+           line({0, 50}, {0, 0})},
+          {line({-0.8, -0.5}, {-10, -10})},
+          0,
+          {},
+          rectangle_of({0, 0}, {100, 50})}},
         {"a corner falling short by 0.5, and a stray ending on a side 0.4 before it",
          {{line({100, 0}, {0, 0}), line({0, 0.5}, {0, 50}), line({0, 50}, {100, 50}),
            line({100, 50}, {100, 0})},
