@@ -468,9 +468,10 @@ edge_index closed_loop(const std::vector<slice>& loop) {
     return edge_index(std::move(shapes));
 }
 
-// What the path passes by between two of its pieces: the edges that no piece comes from. The tool
-// runs along `into` up to the stretch and along `out_of` from it, and the first edge of the
-// stretch lies on the outline's edge `first`.
+// What the path passes by between two of its pieces: the edges that no piece comes from, and the
+// rest of an edge that the path leaves or comes to partway along, as of the walls of a notch that
+// narrows below the tool. The tool runs along `into` up to the stretch and along `out_of` from it,
+// and the first edge of the stretch lies on the outline's edge `first`.
 struct passed_by {
     std::vector<edge> stretch;
     size_t first;
@@ -490,8 +491,21 @@ std::optional<passed_by> stretch_between(const slice& leaving, const slice& comi
     if (from == to || (before + 1) % edges == after)
         return std::nullopt;
     passed_by passed{{}, (before + 1) % edges, outline[before], outline[after]};
+    // A moved edge and its edge of the outline share their parameters. The path comes to the end
+    // of an edge where it comes within the stitch reach of it.
+    if (const double rest = (1 - leaving.to) * passed.into.length();
+        from % 2 == 0 && rest > stitch_reach) {
+        passed.stretch.push_back(passed.into.part(leaving.to, 1));
+        passed.into = passed.into.part(0, leaving.to);
+        passed.first = before;
+    }
     for (size_t k = (before + 1) % edges; k != after; k = (k + 1) % edges)
         passed.stretch.push_back(outline[k]);
+    if (const double rest = coming.from * passed.out_of.length();
+        to % 2 == 0 && rest > stitch_reach) {
+        passed.stretch.push_back(passed.out_of.part(0, coming.from));
+        passed.out_of = passed.out_of.part(coming.from, 1);
+    }
     return passed;
 }
 
