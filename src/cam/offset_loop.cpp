@@ -468,6 +468,47 @@ edge_index closed_loop(const std::vector<slice>& loop) {
     return edge_index(std::move(shapes));
 }
 
+// What the path passes by between two of its pieces: the edges that no piece comes from, and the
+// rest of an edge that the path leaves or comes to partway along, as of the walls of a notch that
+// narrows below the tool. The tool runs along `into` up to the stretch and along `out_of` from it,
+// and the first edge of the stretch lies on the outline's edge `first`.
+struct passed_by {
+    std::vector<edge> stretch;
+    size_t first;
+    edge into;
+    edge out_of;
+};
+
+// Nothing where the path passes by no whole edge, as at an inner corner between two edges.
+std::optional<passed_by> stretch_between(const slice& leaving, const slice& coming,
+                                         const raw_offset& raw, const std::vector<edge>& outline) {
+    const size_t edges = outline.size();
+    const size_t from = raw.places[leaving.piece];
+    const size_t to = raw.places[coming.piece];
+    // A piece round a corner comes from the edge on its side of the corner.
+    const size_t before = from / 2;
+    const size_t after = (to + 1) / 2 % edges;
+    if (from == to || (before + 1) % edges == after)
+        return std::nullopt;
+    passed_by passed{{}, (before + 1) % edges, outline[before], outline[after]};
+    // A moved edge and its edge of the outline share their parameters. The path comes to the end
+    // of an edge where it comes within the stitch reach of it.
+    if (const double rest = (1 - leaving.to) * passed.into.length();
+        from % 2 == 0 && rest > stitch_reach) {
+        passed.stretch.push_back(passed.into.part(leaving.to, 1));
+        passed.into = passed.into.part(0, leaving.to);
+        passed.first = before;
+    }
+    for (size_t k = (before + 1) % edges; k != after; k = (k + 1) % edges)
+        passed.stretch.push_back(outline[k]);
+    if (const double rest = coming.from * passed.out_of.length();
+        to % 2 == 0 && rest > stitch_reach) {
+        passed.stretch.push_back(passed.out_of.part(0, coming.from));
+        passed.out_of = passed.out_of.part(coming.from, 1);
+    }
+    return passed;
+}
+
 // A stretch of the outline that no piece of the path comes from is where the tool does not fit.
 // Where its walls close in on each other, however sharply, it is an inner corner, and what the
 // tool leaves there is the corner's rounding, which any round tool leaves. Where they run side by
@@ -476,22 +517,13 @@ edge_index closed_loop(const std::vector<slice>& loop) {
 void mark_narrow_parts(std::vector<path_piece>& path, const std::vector<slice>& loop,
                        const raw_offset& raw, const edge_index& outline, double radius) {
     const size_t count = loop.size();
-    const size_t edges = outline.edges().size();
     // What the tool leaves of a part lies between the outline and the path.
     std::optional<edge_index> path_loop;
     for (size_t i = 0; count > 1 && i < count; ++i) {
-        const size_t from = raw.places[loop[i].piece];
-        const size_t to = raw.places[loop[(i + 1) % count].piece];
-        // A piece round a corner comes from the edge on its side of the corner.
-        const size_t before = from / 2;
-        const size_t after = (to + 1) / 2 % edges;
-        if (from == to || (before + 1) % edges == after)
+        const std::optional<passed_by> passed =
+            stretch_between(loop[i], loop[(i + 1) % count], raw, outline.edges());
+        if (!passed)
             continue;
-        std::vector<edge> stretch;
-        for (size_t k = (before + 1) % edges; k != after; k = (k + 1) % edges)
-            stretch.push_back(outline.edges()[k]);
-        const edge& into = outline.edges()[before];
-        const edge& out_of = outline.edges()[after];
         const std::array<edge, 2> on_either_side{loop[i].shape, loop[(i + 1) % count].shape};
         const auto uncut = [&](point p) {
             return std::min(distance(on_either_side[0], p), distance(on_either_side[1], p)) -
@@ -502,11 +534,11 @@ void mark_narrow_parts(std::vector<path_piece>& path, const std::vector<slice>& 
                 path_loop.emplace(closed_loop(loop));
             return uncut(p) > 0 && pip(outline, p) != pip(*path_loop, p);
         };
-        if (turn_along(stretch, into, out_of, uncut) >= side_by_side &&
-            most_left_of(stretch, (before + 1) % edges, outline, radius, uncut) >
+        if (turn_along(passed->stretch, passed->into, passed->out_of, uncut) >= side_by_side &&
+            most_left_of(passed->stretch, passed->first, outline, radius, uncut) >
                 tolerance::touching)
             path[(i + 1) % count].passes_by =
-                between_the_walls(stretch, outline, radius, uncut, is_left);
+                between_the_walls(passed->stretch, outline, radius, uncut, is_left);
     }
 }
 

@@ -47,11 +47,6 @@ figure slot(point from, double length, double width) {
                        {from.x, from.y + width, 180}});
 }
 
-figure notched_plate(double notch) {
-    return polygon_of(
-        {{0, 0}, {20, 0}, {20, 10}, {20 + notch, 10}, {20 + notch, 0}, {50, 0}, {50, 30}, {0, 30}});
-}
-
 // A round hole with a slot down from it, as for a key.
 figure keyhole(double radius, double half_width, double depth) {
     const double y = -std::sqrt(radius * radius - half_width * half_width);
@@ -108,7 +103,6 @@ std::map<std::string, part> real_parts() {
          {rectangle_of({0, 0}, {20, 20}), rectangle_of({22.1, 0}, {42, 20}),
           rectangle_of({0, 22.5}, {42, 40}), circle_of({54.5, 10}, 10),
           polygon_of({{-40, 5}, {-2.5, 10}, {-40, 15}})}},
-        {"notch as wide as the tool", {notched_plate(2)}},
         {"ellipses", {{{type_ellipse, {{0, 0}, {60, 0}, {0, 25}}}}, thin_ellipse}},
         {"thin ellipse", {thin_ellipse}},
         {"sides in pieces and tangent arcs",
@@ -873,30 +867,190 @@ figure plate_with_a_tapered_notch(double pinch) {
                        {0, 20}});
 }
 
-// The walls of the notch meet its bottom in corners, which the tool rolls round where they come
-// up to the tight fit of 0.006 into it: the tool stops short of the bottom by more than a
-// millimetre, and only a notch that pinches it by more is named.
-TEST_F(Promise, ANotchIsNamedWhereItsWallsPinchTheToolAtItsBottomByMoreThanATightFit) {
+// A notch 25 deep into the top of a plate 130 x 30, with the middle of its mouth at x.
+struct deep_notch {
+    double x;
+    double mouth;
+    double bottom;
+};
+
+figure plate_with_deep_notches(const std::vector<deep_notch>& notches) {
+    std::vector<vertex> vertices{{0, 0}, {130, 0}, {130, 30}};
+    for (auto notch = notches.rbegin(); notch != notches.rend(); ++notch) {
+        vertices.push_back({notch->x + notch->mouth / 2, 30});
+        vertices.push_back({notch->x + notch->bottom / 2, 5});
+        vertices.push_back({notch->x - notch->bottom / 2, 5});
+        vertices.push_back({notch->x - notch->mouth / 2, 30});
+    }
+    vertices.push_back({0, 30});
+    return polygon_of(vertices);
+}
+
+// One as wide as that halfway down, whose walls close in by that many degrees.
+deep_notch closing_notch(double x, double width, double degrees) {
+    const double lean = 12.5 * std::tan(to_radians(degrees / 2));
+    return {x, width + 2 * lean, width - 2 * lean};
+}
+
+// Walls that close in by less than a degree run side by side, and what the tool leaves between
+// them is named wherever the path stops, however little the notch narrows below the tool. So it is
+// where the walls pinch the tool at the bottom by less than a tight fit, for they pinch it by more
+// on its way down. The tool goes down to where the notch is as wide as itself, and the middle of
+// what it leaves lies halfway from there to the bottom. Walls that close in by a degree or more
+// are a corner.
+TEST_F(Promise, WhatTheToolLeavesOfANotchThatNarrowsBelowItIsNamed) {
+    struct notched {
+        figure plate;
+        std::vector<point> places; // none for a plate cut whole
+        bool is_named_near_the_bottom = false;
+    };
+    const std::map<std::string, notched> plates{
+        {"2.000 wide at its mouth and 1.999 at its bottom",
+         {plate_with_deep_notches({{65, 2, 1.999}}), {{65, 17.5}}}},
+        {"2.01 wide at its mouth and 1.99 at its bottom",
+         {plate_with_deep_notches({{65, 2.01, 1.99}}), {{65, 11.25}}}},
+        {"2 wide halfway down, closing in by 0.9 degrees",
+         {plate_with_deep_notches({closing_notch(65, 2, 0.9)}), {{65, 11.25}}}},
+        {"2 wide halfway down, closing in by 1.1 degrees", // a corner
+         {plate_with_deep_notches({closing_notch(65, 2, 1.1)}), {}}},
+        {"closing in by 1.1 degrees beside one closing in by 0.9",
+         {plate_with_deep_notches({closing_notch(40, 2, 0.9), closing_notch(90, 2, 1.1)}),
+          {{40, 11.25}}}},
+        {"1.999 wide", {plate_with_deep_notches({{65, 1.999, 1.999}}), {{65, 17.5}}}},
+        {"2.000 wide", {plate_with_deep_notches({{65, 2, 2}}), {}}},
+        {"2.2 wide at its mouth and 1.98 at its bottom",
+         {plate_with_deep_notches({{65, 2.2, 1.98}}), {}, true}},
+        {"pinching the tool at its bottom by less than a tight fit",
+         {plate_with_a_tapered_notch(0.0055), {}, true}},
+        {"pinching the tool at its bottom by more than a tight fit",
+         {plate_with_a_tapered_notch(0.0065), {}, true}},
+    };
     std::mt19937 random(9);
-    for (const double pinch : {0.0055, 0.0065}) {
-        for (const auto& [degrees, shift] :
-             {std::pair(0.0, point{}), std::pair(37.0, point{2345.678, -1234.567})}) {
-            SCOPED_TRACE(testing::Message() << "pinch " << pinch << ", turned " << degrees);
-            const part figures = placed({plate_with_a_tapered_notch(pinch)}, degrees, shift);
+    for (const auto& [name, notched] : plates) {
+        for (const auto& [degrees, shift, saved] :
+             {std::tuple(0.0, point{}, false), std::tuple(0.0, point{}, true),
+              std::tuple(37.0, point{2345.678, -1234.567}, false),
+              std::tuple(90.0, point{-2345.678, 0}, false)}) {
+            SCOPED_TRACE(testing::Message()
+                         << name << ", turned " << degrees << ", saved " << saved);
+            const part figures = placed({notched.plate}, degrees, shift);
             start("action_new_file");
             const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+            if (saved)
+                save_and_open();
             EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
             const QString told = status_line().trimmed();
-            if (pinch < 0.006) {
+            if (notched.is_named_near_the_bottom) {
+                EXPECT_TRUE(told.startsWith(
+                    "mode cam contour 1: a part narrower than the tool is left uncut at ("))
+                    << told.toStdString();
+                EXPECT_EQ(places_in(told).size(), 1U) << told.toStdString();
+            } else {
+                const narrow_parts told_of{figures, {{0, notched.places}}};
+                EXPECT_TRUE(
+                    tell_the_same(told, notched.places.empty()
+                                            ? QString("mode cam")
+                                            : narrow_parts_told(told_of, rows, degrees, shift)));
+            }
+        }
+    }
+}
+
+// The round end of this pocket is an arc of radius 1.036, which a tool 3 wide does not fit; the
+// tool goes some way in along the wider arc of its other wall. A tool 2 wide fits it.
+TEST_F(Promise, WhatTheToolLeavesOfAPocketWhoseRoundEndIsNarrowerThanItIsNamed) {
+    const double round_end = 1.036;
+    const figure pocket{{type_line, {{67.408, -0.53}, {66.787, -2.612}}},
+                        {type_arc, {{66.787, -2.612}, {65.748, -3.534}, {65.084, -4.754}}},
+                        {type_arc, {{65.084, -4.754}, {65.685, -5.779}, {66.853, -5.565}}},
+                        {type_line, {{66.853, -5.565}, {68.162, -6.956}}},
+                        {type_line, {{68.162, -6.956}, {74, -6.956}}},
+                        {type_line, {{74, -6.956}, {74, -0.53}}},
+                        {type_line, {{74, -0.53}, {67.408, -0.53}}}};
+    std::mt19937 random(10);
+    for (const double tool : {2.0, 3.0}) {
+        use_tool(tool);
+        for (const auto& [degrees, shift, saved] :
+             {std::tuple(0.0, point{}, false), std::tuple(0.0, point{}, true),
+              std::tuple(37.0, point{2345.678, -1234.567}, false)}) {
+            SCOPED_TRACE(testing::Message() << "tool " << tool << ", turned " << degrees);
+            const part figures =
+                placed({rectangle_of({50, -20}, {90, 20}), pocket}, degrees, shift);
+            start("action_new_file");
+            const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+            if (saved)
+                save_and_open();
+            EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
+            const QString told = status_line().trimmed();
+            if (tool / 2 < round_end) {
                 EXPECT_EQ(told, "mode cam");
             } else {
                 EXPECT_TRUE(told.startsWith(
-                    "mode cam contour 1: a part narrower than the tool is left uncut at ("))
+                    QString("mode cam contour %1: a part narrower than the tool is left uncut at (")
+                        .arg(cad_object(rows[1]).contour_id())))
                     << told.toStdString();
                 EXPECT_EQ(places_in(told).size(), 1U) << told.toStdString();
             }
         }
     }
+}
+
+// Whether a tool 2 wide cuts the notch of plate_with_deep_notches({{65, 2, 2}}) to its bottom, from
+// the notch's corners as they are turned, moved and kept by a file. It does where the notch is as
+// wide as the tool all the way down. It does not where the notch is narrower all the way, or
+// narrower at its bottom only, so that the tool goes down to where the notch is as wide as itself
+// and stops well short of the bottom. Nothing where a tool smaller by a hair would settle it, at a
+// mouth narrower than the notch inside.
+std::optional<bool> is_cut_to_its_bottom(double degrees, point shift) {
+    const auto kept = [&](point p) {
+        return rotated(kept_by_file(rotated(p, degrees) + shift) - shift, -degrees);
+    };
+    const segment left{kept({64, 5}), kept({64, 30})};
+    const segment right{kept({66, 5}), kept({66, 30})};
+    const auto apart = [](const segment& wall, point p) {
+        return std::abs(cross(wall.end - wall.start, p - wall.start)) / wall.length();
+    };
+    constexpr double tool = 2 - 1e-9; // less the noise of this computation
+    const double bottom = (apart(left, right.start) + apart(right, left.start)) / 2;
+    const double mouth = (apart(left, right.end) + apart(right, left.end)) / 2;
+    if (mouth >= tool && bottom >= tool)
+        return true;
+    if (mouth < tool && bottom < tool)
+        return false;
+    if (mouth >= tool && 25 * (2 - bottom) / (mouth - bottom) - 1 > 0.3)
+        return false;
+    return std::nullopt;
+}
+
+// A notch exactly as wide as the tool is cut to its bottom, but a file keeps 6 digits: far off, it
+// may keep the notch narrower than the tool, and then what the tool leaves is named.
+TEST_F(Promise, ANotchAsWideAsTheToolIsCutOrNamedAsAFileKeepsIt) {
+    const point shift{1000, 500};
+    int cut = 0;
+    int named = 0;
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        SCOPED_TRACE(testing::Message() << "turned " << degrees);
+        const std::optional<bool> is_cut = is_cut_to_its_bottom(degrees, shift);
+        if (!is_cut)
+            continue;
+        const part figures = placed({plate_with_deep_notches({{65, 2, 2}})}, degrees, shift);
+        start("action_new_file");
+        const std::vector<int> rows = draw_part(figures);
+        save_and_open();
+        EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
+        const QString told = status_line().trimmed();
+        if (*is_cut) {
+            ++cut;
+            EXPECT_EQ(told, "mode cam");
+        } else {
+            ++named;
+            EXPECT_TRUE(told.startsWith(
+                "mode cam contour 1: a part narrower than the tool is left uncut at ("))
+                << told.toStdString();
+        }
+    }
+    EXPECT_GE(cut, 4);
+    EXPECT_GE(named, 4);
 }
 
 // ---- Objects beside the parts ----
