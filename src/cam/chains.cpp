@@ -401,10 +401,10 @@ private:
 // An end that lies on another stroke, and that no end met within tolerance::meeting, is a corner
 // drawn past or a tee. It meets nothing by the rules that reach farther, but for a corner that it
 // may turn: the nearer end of that stroke, where it was joined from afar or lies before it, and
-// that end meets no other or is a joint of a side drawn in pieces. Each corner is decided from
-// what lies there: of the ends lying before it, the nearest may turn it, and those as near to
-// within tolerance::meeting with it, unless a stroke runs beside its own. Returns the partners of
-// find_junctions(), none where there is nothing to decide.
+// that end makes no corner with a third stroke or is a joint of a side drawn in pieces. Each corner
+// is decided from what lies there: of the ends lying before it, the nearest may turn it, and those
+// as near to within tolerance::meeting with it, unless a stroke runs beside its own. Returns the
+// partners of find_junctions(), none where there is nothing to decide.
 std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
                                     const std::vector<int>& junctions) {
     ends_by_junction ends_at(junctions.size());
