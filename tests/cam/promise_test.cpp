@@ -850,6 +850,42 @@ TEST_F(Promise, ABayIsNamedOnlyWhereItIsNarrowerThanTheTool) {
     }
 }
 
+// A plate whose top side steps down at a wall, at whose foot a round hollow as wide as the tool
+// opens through a mouth 0.93 wide. Its wall is one arc, from the foot of the wall round the bottom
+// to the lower end of a chord 0.003 inside the circle, which rises to the lower step. The arc
+// meets the chord almost in line, so a tool rolling round that corner touches the arc within its
+// radius of it. The tool beside the middle of the chord lies 0.003 off the hollow's centre, and the
+// arc, having bent back round it, comes 0.003 into it half a turn from that corner: less than a
+// tight fit, but there the tool finds no room, and the hollow is named.
+TEST_F(Promise, AHollowWhoseWallBendsBackRoundTheToolIsNamed) {
+    const double chord = 0.997; // from the hollow's centre
+    const double half_chord = std::sqrt(1 - chord * chord);
+    const point foot = polar(1, 120);
+    const double round_the_bottom = 300 - to_degrees(std::atan2(half_chord, chord));
+    const figure plate = polygon_of({{-20, -20},
+                                     {20, -20},
+                                     {20, 5},
+                                     {foot.x, 5},
+                                     {foot.x, foot.y, -round_the_bottom},
+                                     {-chord, -half_chord},
+                                     {-chord, half_chord},
+                                     {-20, half_chord}});
+    std::mt19937 random(12);
+    for (const auto& [degrees, shift] :
+         {std::pair(0.0, point{}), std::pair(37.0, point{2345.678, -1234.567})}) {
+        SCOPED_TRACE(degrees);
+        const part figures = placed({plate}, degrees, shift);
+        start("action_new_file");
+        const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+        EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
+        const QString told = status_line().trimmed();
+        EXPECT_TRUE(
+            told.startsWith("mode cam contour 1: a part narrower than the tool is left uncut at ("))
+            << told.toStdString();
+        EXPECT_EQ(places_in(told).size(), 1U) << told.toStdString();
+    }
+}
+
 // A plate 40 x 20 with a notch 10 deep into the middle of its top side, which narrows to its
 // bottom so that the tool beside the middle of the bottom comes that much nearer to each wall
 // than its radius 1, at a point 0.996 along the wall from the corner.
