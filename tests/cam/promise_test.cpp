@@ -241,13 +241,20 @@ std::map<std::string, shop_drawing> shop_drawings() {
 
 class Promise : public cam_test {
 protected:
-    QStringList faults_of(const part& figures, std::mt19937* shuffle = nullptr,
-                          bool after_saving = false) {
+    // A new drawing of the figures, perhaps shuffled, perhaps saved and opened again; one row of
+    // each figure.
+    std::vector<int> drawn(const part& figures, std::mt19937* shuffle = nullptr,
+                           bool after_saving = false) {
         start("action_new_file");
         const std::vector<int> rows = draw_part(figures, shuffle);
         if (after_saving)
             save_and_open();
-        return faults_in_cutting(figures, rows);
+        return rows;
+    }
+
+    QStringList faults_of(const part& figures, std::mt19937* shuffle = nullptr,
+                          bool after_saving = false) {
+        return faults_in_cutting(figures, drawn(figures, shuffle, after_saving));
     }
 
     QStringList faults_of(const shop_drawing& drawing, order way, std::mt19937& random,
@@ -875,8 +882,7 @@ TEST_F(Promise, AHollowWhoseWallBendsBackRoundTheToolIsNamed) {
          {std::pair(0.0, point{}), std::pair(37.0, point{2345.678, -1234.567})}) {
         SCOPED_TRACE(degrees);
         const part figures = placed({plate}, degrees, shift);
-        start("action_new_file");
-        const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
+        const std::vector<int> rows = drawn(figures, degrees > 0 ? &random : nullptr);
         EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
         const QString told = status_line().trimmed();
         EXPECT_TRUE(
@@ -970,10 +976,7 @@ TEST_F(Promise, WhatTheToolLeavesOfANotchThatNarrowsBelowItIsNamed) {
             SCOPED_TRACE(testing::Message()
                          << name << ", turned " << degrees << ", saved " << saved);
             const part figures = placed({notched.plate}, degrees, shift);
-            start("action_new_file");
-            const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
-            if (saved)
-                save_and_open();
+            const std::vector<int> rows = drawn(figures, degrees > 0 ? &random : nullptr, saved);
             EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
             const QString told = status_line().trimmed();
             if (notched.is_named_near_the_bottom) {
@@ -1012,10 +1015,7 @@ TEST_F(Promise, WhatTheToolLeavesOfAPocketWhoseRoundEndIsNarrowerThanItIsNamed) 
             SCOPED_TRACE(testing::Message() << "tool " << tool << ", turned " << degrees);
             const part figures =
                 placed({rectangle_of({50, -20}, {90, 20}), pocket}, degrees, shift);
-            start("action_new_file");
-            const std::vector<int> rows = draw_part(figures, degrees > 0 ? &random : nullptr);
-            if (saved)
-                save_and_open();
+            const std::vector<int> rows = drawn(figures, degrees > 0 ? &random : nullptr, saved);
             EXPECT_THAT(faults_in_cutting(figures, rows), IsEmpty());
             const QString told = status_line().trimmed();
             if (tool / 2 < round_end) {
