@@ -199,6 +199,34 @@ std::vector<int> entries_around(int lowest_stroke, const std::vector<int>& links
     return follow(links[free_end] == no_end ? free_end : start, links);
 }
 
+// Whether the open chain looks as if it was meant to be closed.
+bool looks_closed(const chain& open, const std::vector<stroke>& strokes) {
+    double length = 0;
+    for (const int entry : open.entries)
+        length += strokes[stroke_of(entry)].length;
+    return looks_closed(position_of(opposite(open.entries.back()), strokes),
+                        position_of(open.entries.front(), strokes), length);
+}
+
+std::vector<chain> chains_through(const std::vector<stroke>& strokes,
+                                  const std::vector<int>& junctions,
+                                  const std::vector<int>& partners) {
+    const std::vector<int> loop_links = loop_finder(strokes, junctions).run();
+    std::vector<int> links = loop_links;
+    link_open_ends(links, junctions, partners);
+
+    std::vector<chain> chains;
+    std::vector<bool> is_taken(strokes.size());
+    for (int start = 0; start < static_cast<int>(links.size()); start += 2) {
+        if (is_taken[stroke_of(start)])
+            continue;
+        chains.push_back({entries_around(stroke_of(start), links), loop_links[start] != no_end});
+        for (const int entry : chains.back().entries)
+            is_taken[stroke_of(entry)] = true;
+    }
+    return chains;
+}
+
 // ---- Corners drawn past ----
 
 constexpr int no_stroke = -1;
@@ -329,6 +357,7 @@ struct approach {
     int corner;
     double distance;
     int end;
+    bool is_side_only; // it may turn the corner only as a side of an outline
 
     bool operator<(const approach& other) const {
         return std::tie(corner, distance, end) < std::tie(other.corner, other.distance, other.end);
@@ -360,21 +389,27 @@ bool has_rival(const approach& nearest, const std::vector<stroke>& strokes, end_
     return is_found;
 }
 
-// Whether a corner makes no corner with a third stroke, when the ends that lie on strokes are left
-// where they are drawn: no end of a third stroke meets it within tolerance::meeting, nor within
-// tolerance::corner_gap where that stroke's other end meets another end too, unlike a stray's.
-// Then the end lying before it may turn it, though its stroke's other end meets it.
-class lone_corners {
+// Which ends of third strokes make a corner with the end of a stroke, once the ends that lie on
+// strokes are left where they are drawn.
+enum class company {
+    none,  // an end lying before it may turn it, though its stroke's other end meets it
+    drawn, // ends within tolerance::meeting, as where two sides or a diagonal are drawn to meet
+    held,  // an end within tolerance::corner_gap whose stroke meets another end at its other end
+           // too, unlike a stray's: no end lying before it turns it
+};
+
+// The company of a corner, leaving out the other end of the stroke whose end lies before it.
+class corner_company {
 public:
-    lone_corners(const std::vector<stroke>& strokes,
-                 const std::vector<std::pair<int, first_join>>& unsettled, end_places& places)
+    corner_company(const std::vector<stroke>& strokes,
+                   const std::vector<std::pair<int, first_join>>& unsettled, end_places& places)
         : strokes_(strokes), tees_(2 * strokes.size(), any_end) {
         for (const auto& [end, how] : unsettled)
             if (places[end].stroke != no_stroke)
                 tees_[end] = no_end;
     }
 
-    bool operator()(int corner, int end) {
+    company operator()(int corner, int end) {
         if (junctions_.empty()) {
             junctions_ = find_junctions(strokes_, tees_);
             ends_at_.resize(junctions_.size());
@@ -382,13 +417,18 @@ public:
                 ends_at_[junctions_[each]].push_back(each);
         }
         const point at = position_of(corner, strokes_);
-        const std::vector<int>& together = ends_at_[junctions_[corner]];
-        return std::none_of(together.begin(), together.end(), [&](int other) {
+        company found = company::none;
+        for (const int other : ends_at_[junctions_[corner]]) {
+            if (other == corner || other == opposite(end))
+                continue;
             const double apart = distance(position_of(other, strokes_), at);
             const bool is_held = ends_at_[junctions_[opposite(other)]].size() > 1;
-            return other != corner && other != opposite(end) &&
-                   (apart <= tolerance::meeting || (apart <= tolerance::corner_gap && is_held));
-        });
+            if (apart <= tolerance::meeting)
+                found = company::drawn;
+            else if (apart <= tolerance::corner_gap && is_held)
+                return company::held;
+        }
+        return found;
     }
 
 private:
@@ -398,12 +438,51 @@ private:
     ends_by_junction ends_at_;
 };
 
+// An end that may turn its corner only as a side of an outline keeps it where that closes the
+// outline there: where its stroke then lies in a loop, and without it in an open chain that looks
+// closed and runs through the corner, whose gap the status line would name.
+void keep_sides_of_outlines(std::vector<int>& partners, const std::vector<bool>& is_side_only,
+                            const std::vector<stroke>& strokes) {
+    std::vector<int> sides;
+    for (int end = 0; end < static_cast<int>(partners.size()); ++end)
+        if (is_side_only[end])
+            sides.push_back(end);
+    if (sides.empty())
+        return;
+    std::vector<int> others = partners;
+    for (const int end : sides)
+        others[end] = no_end;
+    const std::vector<int> loop_links =
+        loop_finder(strokes, find_junctions(strokes, partners)).run();
+    const auto closes_a_loop = [&](int end) { return loop_links[end] != no_end; };
+    if (std::none_of(sides.begin(), sides.end(), closes_a_loop)) {
+        partners = others;
+        return;
+    }
+    // Of each stroke, the open chain that looks closed that it lies in without those corners.
+    constexpr int no_chain = -1;
+    std::vector<int> gap_chain_of(strokes.size(), no_chain);
+    const std::vector<chain> chains =
+        chains_through(strokes, find_junctions(strokes, others), others);
+    for (int index = 0; index < static_cast<int>(chains.size()); ++index)
+        if (!chains[index].is_closed && looks_closed(chains[index], strokes))
+            for (const int entry : chains[index].entries)
+                gap_chain_of[stroke_of(entry)] = index;
+    for (const int end : sides) {
+        const int at_a_gap = gap_chain_of[stroke_of(end)];
+        if (!closes_a_loop(end) || at_a_gap == no_chain ||
+            gap_chain_of[stroke_of(partners[end])] != at_a_gap)
+            partners[end] = no_end;
+    }
+}
+
 // An end that lies on another stroke, and that no end met within tolerance::meeting, is a corner
 // drawn past or a tee. It meets nothing by the rules that reach farther, but for a corner that it
 // may turn: the nearer end of that stroke, where it was joined from afar or lies before it, and
-// that end makes no corner with a third stroke or is a joint of a side drawn in pieces. Each corner
-// is decided from what lies there: of the ends lying before it, the nearest may turn it, and those
-// as near to within tolerance::meeting with it, unless a stroke runs beside its own. Returns the
+// that end is a joint of a side drawn in pieces or makes no corner with a third stroke, or only
+// with ends drawn to meet it, where the end turns it only to close an outline. Each corner is
+// decided from what lies there: of the ends lying before it, the nearest may turn it, and those as
+// near to within tolerance::meeting with it, unless a stroke runs beside its own. Returns the
 // partners of find_junctions(), none where there is nothing to decide.
 std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
                                     const std::vector<int>& junctions) {
@@ -415,8 +494,9 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
     if (unsettled.empty())
         return {};
     end_places places(strokes);
-    lone_corners is_alone(strokes, unsettled, places);
+    corner_company company_of(strokes, unsettled, places);
     std::vector<int> partners(junctions.size(), any_end);
+    std::vector<bool> is_side_only(junctions.size());
     std::vector<approach> approaches;
     bool is_held_from_afar = false;
     for (const auto& [end, how] : unsettled) {
@@ -428,10 +508,13 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
         // A corner that lies on a third stroke is turned there, not drawn past.
         if (place.corner == no_end || !is_free_of_others(place.corner, stroke_of(end), places))
             continue;
-        const bool is_near = how == first_join::from_afar || is_before_a_corner(place);
-        if (is_near &&
-            (is_joint(place.corner, strokes, junctions, ends_at) || is_alone(place.corner, end)))
-            approaches.push_back({place.corner, place.to_corner, end});
+        if (how != first_join::from_afar && !is_before_a_corner(place))
+            continue;
+        const company with = is_joint(place.corner, strokes, junctions, ends_at)
+                                 ? company::none
+                                 : company_of(place.corner, end);
+        if (with != company::held)
+            approaches.push_back({place.corner, place.to_corner, end, with == company::drawn});
     }
     if (!is_held_from_afar && approaches.empty())
         return {};
@@ -443,39 +526,14 @@ std::vector<int> corners_drawn_past(const std::vector<stroke>& strokes,
         });
         for (auto each = nearest; each != others; ++each)
             if (each->distance <= nearest->distance + tolerance::meeting &&
-                !has_rival(*each, strokes, places))
+                !has_rival(*each, strokes, places)) {
                 partners[each->end] = each->corner;
+                is_side_only[each->end] = each->is_side_only;
+            }
         nearest = others;
     }
+    keep_sides_of_outlines(partners, is_side_only, strokes);
     return partners;
-}
-
-// Whether the open chain looks as if it was meant to be closed.
-bool looks_closed(const chain& open, const std::vector<stroke>& strokes) {
-    double length = 0;
-    for (const int entry : open.entries)
-        length += strokes[stroke_of(entry)].length;
-    return looks_closed(position_of(opposite(open.entries.back()), strokes),
-                        position_of(open.entries.front(), strokes), length);
-}
-
-std::vector<chain> chains_through(const std::vector<stroke>& strokes,
-                                  const std::vector<int>& junctions,
-                                  const std::vector<int>& partners) {
-    const std::vector<int> loop_links = loop_finder(strokes, junctions).run();
-    std::vector<int> links = loop_links;
-    link_open_ends(links, junctions, partners);
-
-    std::vector<chain> chains;
-    std::vector<bool> is_taken(strokes.size());
-    for (int start = 0; start < static_cast<int>(links.size()); start += 2) {
-        if (is_taken[stroke_of(start)])
-            continue;
-        chains.push_back({entries_around(stroke_of(start), links), loop_links[start] != no_end});
-        for (const int entry : chains.back().entries)
-            is_taken[stroke_of(entry)] = true;
-    }
-    return chains;
 }
 
 // A corner drawn past closes an outline, or leaves it open at a gap that the status line names.

@@ -1760,8 +1760,22 @@ std::map<std::string, outline_of_lines> outlines_with_corners_drawn_past() {
             *lines = placed({*lines}, 0, {0, -down})[0];
         return drawing;
     };
+    // The top runs 0.09 past the left side, whose end lies on it; a diagonal starts at the top's
+    // end. Beside a diagonal from a corner that two sides close, a line starts as near it.
+    const std::vector<side> top_past{line({0.09, 0}, {100, 0}), line({100, 0}, {100, 50}),
+                                     line({100, 50}, {0, 50}), line({0.09, 50}, {0.09, 0})};
+    const std::vector<side> diagonals_near{line({0, 0}, {50, 50}), line({0, 0.09}, {49.91, 50})};
+    // The right side ends on a diagonal from the top's start, 0.13 from it and 0.066 below the top.
+    const std::vector<side> right_short{line({0, 0}, {99.89, 0}), line({99.89, 0}, {99.89, 49.934}),
+                                        line({100, 50}, {0, 50}), line({0, 50}, {0, 0})};
     return {
         {"every corner drawn past", {plate_past, {}, 0, {}, rectangle_of({0, 0}, {100, 50})}},
+        {"a side running 0.09 past the next to a corner that a diagonal starts from",
+         {top_past, {line({0, 50}, {20, 30})}, 0, {}, rectangle_of({0.09, 0}, {100, 50})}},
+        {"a side ending 0.13 short of a corner, on a diagonal from there",
+         {right_short, {line({100, 50}, {85, 41})}, 0, {}, rectangle_of({0, 0}, {99.89, 50})}},
+        {"a diagonal from a corner, and a line beside it ending 0.09 from that corner",
+         {plate, diagonals_near, 0, {}, rectangle_of({0, 0}, {100, 50})}},
         {"every corner drawn past on both sides",
          {both_past, {}, 0, {}, rectangle_of({0, 0}, {100, 50})}},
         {"a tee before a corner that lies on the next side, and one corner open",
